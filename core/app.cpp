@@ -1,0 +1,122 @@
+#include "core/app.h"
+
+#include "core/game.h"
+#include "core/profiler.h"
+#include "core/timer.h"
+#include "graphics/renderer.h"
+#include "gui/gui_manager.h"
+#include "input/input_manager.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "sound/sound_manager.h"
+#include "world/collision_manager.h"
+
+std::uint8_t g_Running = 0;
+plat::IWindow* g_MainWindow = nullptr;
+cGame* g_Game = nullptr;
+cInputManager* g_InputManager = nullptr;
+cSoundManager* g_SoundManager = nullptr;
+cRenderer* g_Renderer = nullptr;
+cTimer* g_FrameTimer = nullptr;
+cGUIManager* g_GUIManager = nullptr;
+cCollisionManager* g_CollisionManager = nullptr;
+float g_FrameRate = 60.0f;
+float g_FramePeriod = 1.0f / g_FrameRate;
+double g_MainLoopTime = 0.0;
+
+const char* const kErrorCaption = "This is an error!";
+
+bool CreateMainWindow(const char* /*className*/, const char* caption, std::uint32_t clientWidth,
+                      std::uint32_t clientHeight) {
+  plat::IWindow* window = plat::Get().window;
+  if (window && window->Create(caption, 100, 100, static_cast<int>(clientWidth), static_cast<int>(clientHeight))) {
+    g_MainWindow = window;
+    return true;
+  }
+  g_MainWindow = nullptr;
+  return false;
+}
+
+void MainWndProc(bool closed) {
+  if (closed) g_Running = 0;
+}
+
+int ErrorBox(const char* text, const char* caption) {
+  plat::IMessageBox* box = plat::Get().messageBox;
+  return box ? box->Show(text, caption) : 0;
+}
+
+void InitApp() {
+  g_Running = 0;
+
+  g_InputManager = new cInputManager();
+  if (g_InputManager->Init(g_MainWindow) < 0) {
+    ErrorBox("DirectInput did not initialize.", kErrorCaption);
+    return;
+  }
+
+  g_SoundManager = new cSoundManager();
+  if (g_SoundManager->Init() < 0) {
+    ErrorBox("FMOD did not initialize.", kErrorCaption);
+    return;
+  }
+
+  g_Renderer = new cRenderer();
+  if (g_Renderer->Init(g_MainWindow) < 0) {
+    ErrorBox("Direct3D did not initialize.", kErrorCaption);
+    return;
+  }
+
+  g_FrameTimer = g_Renderer->GetFrameTimer();
+  g_GUIManager = new cGUIManager(g_Renderer);
+  g_Game = new cGame(g_Renderer->GetSpriteManager());
+  g_CollisionManager = new cCollisionManager();
+
+  g_Running = 1;
+  if (g_MainWindow) g_MainWindow->Show();
+  g_FrameTimer->Tick();
+}
+
+void MainLoopIteration() {
+  if (g_MainWindow) MainWndProc(g_MainWindow->PumpOne());
+
+  if (!(g_FrameTimer->GetElapsed() > g_FramePeriod)) return;
+
+  StartProfile(kProfileMainLoop);
+  g_Game->EnterState();
+  g_Game->Update();
+  g_Game->Render();
+  g_FrameTimer->Tick();
+  StopProfile();
+  const cProfileNode* node = FindProfileNode(kProfileMainLoop);
+  g_MainLoopTime = node ? node->GetLastDuration() : -1.0;
+}
+
+void ShutdownApp() {
+  delete g_Game;
+  g_Game = nullptr;
+  if (g_InputManager) g_InputManager->Shutdown();
+  delete g_InputManager;
+  g_InputManager = nullptr;
+  delete g_SoundManager;
+  g_SoundManager = nullptr;
+  delete g_Renderer;
+  g_Renderer = nullptr;
+  delete g_GUIManager;
+  g_GUIManager = nullptr;
+  delete g_CollisionManager;
+  g_CollisionManager = nullptr;
+}
+
+int RunGame() {
+  ResetProfiler();
+  CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
+  InitApp();
+  if (g_Game) g_Game->SetState(3);
+  while (g_Running) MainLoopIteration();
+  ShutdownApp();
+  if (g_MainWindow) g_MainWindow->Destroy();
+  g_MainWindow = nullptr;
+  return 0;
+}

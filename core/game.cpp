@@ -1,0 +1,107 @@
+#include "core/game.h"
+
+#include "core/app.h"
+#include "core/profiler.h"
+#include "core/value_types.h"
+#include "core/volume_control.h"
+#include "graphics/renderer.h"
+#include "input/input_manager.h"
+#include "platform/matrix.h"
+#include "sound/sound_manager.h"
+
+float g_CameraZoom = 0.0f;
+
+namespace {
+constexpr std::uint8_t kKeyPageUp = 201;
+constexpr std::uint8_t kKeyPageDown = 209;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+}  // namespace
+
+cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
+  m_MasterVolume = new cVolumeControl(0, 0);
+  m_MusicVolume = new cVolumeControl(0, 0);
+  m_EffectsVolume = new cVolumeControl(0, 0);
+  m_LevelCountdown = new cTimer();
+}
+
+cGame::~cGame() {
+  delete m_MasterVolume;
+  delete m_MusicVolume;
+  delete m_EffectsVolume;
+  m_MasterVolume = m_MusicVolume = m_EffectsVolume = nullptr;
+  delete m_LevelCountdown;
+  m_LevelCountdown = nullptr;
+}
+
+void cGame::EnterState() {
+  m_LevelLoad = 0;
+  const cStateEntry* entry = (m_State & 1) ? FindStateEntry(m_State - 1) : nullptr;
+  if (!entry || !entry->enter) return;
+  if (IsLevelEnterState(m_State)) m_LevelLoad = 1;
+  (this->*entry->enter)();
+  ResetAfterEnter();
+  if (g_FrameTimer) g_FrameTimer->Tick();
+}
+
+void cGame::ResetAfterEnter() {
+  if (g_Renderer) {
+    cPoint* camera = g_Renderer->GetCamera();
+    camera->x = 0;
+    camera->y = 0;
+  }
+  if (g_SoundManager) g_SoundManager->SetGroupVolume(cSoundManager::kMasterGroup, 1.0f);
+  m_Paused = 0;
+}
+
+void cGame::Update() {
+  StartProfile(kProfileGsUpdate);
+  g_InputManager->Update();
+  g_SoundManager->Update();
+
+  const cStateEntry* entry = FindStateEntry(m_State);
+  if (entry && entry->update) {
+    (this->*entry->update)();
+  } else {
+    UpdateLevel();
+  }
+
+  if (cInputManager::KeyDown(kKeyPageDown)) {
+    g_CameraZoom += 2.0f;
+    ++m_HudFontSize;
+  } else if (cInputManager::KeyDown(kKeyPageUp)) {
+    g_CameraZoom -= 2.0f;
+    --m_HudFontSize;
+  }
+
+  if (m_State == 24) {
+    if (m_ZoomOut) {
+      g_CameraZoom = g_CameraZoom + 7.0f < m_ZoomOutDepth ? g_CameraZoom + 7.0f : m_ZoomOutDepth;
+    } else {
+      g_CameraZoom = g_CameraZoom - 7.0f > 0.0f ? g_CameraZoom - 7.0f : 0.0f;
+    }
+  } else {
+    g_CameraZoom = 0.0f;
+  }
+  if (m_Paused) g_CameraZoom = 0.0f;
+
+  const cPoint* camera = g_Renderer->GetCamera();
+  plat::Mat4 world = plat::MatrixTranslation(static_cast<float>(-camera->x), static_cast<float>(camera->y), g_CameraZoom);
+  world.m[1][1] = -1.0f;
+  g_Renderer->SetWorldTransform(world);
+  StopProfile();
+}
+
+void cGame::Render() {
+  StartProfile(kProfileGsRender);
+  g_Renderer->BeginFrame(true, &kWhite);
+  const cStateEntry* entry = FindStateEntry(m_State);
+  if (entry && entry->render) {
+    if (entry->blackClear) g_Renderer->ClearTarget(kBlack);
+    (this->*entry->render)();
+  }
+  StopProfile();
+  g_Renderer->EndFrame(true);
+}
+
+void cGame::Retry() { RunCommandOrMainMenu(m_RetryHandler); }

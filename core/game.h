@@ -1,0 +1,134 @@
+#pragma once
+// The single game object: progress, settings, the current level's state, and the state machine that
+// picks the screen. A screen is three member functions (enter, update, render) chosen by the state
+// number: an even number is a running screen, the odd number above it asks for its enter step.
+#include <cstdint>
+
+#include "core/commands.h"
+#include "core/timer.h"
+
+class cSpriteManager;
+class cVolumeControl;
+class cPlayer;
+class cEnemy;
+
+extern float g_CameraZoom;
+
+class cGame {
+ public:
+  explicit cGame(cSpriteManager* spriteManager);
+  ~cGame();
+  cGame(const cGame&) = delete;
+  cGame& operator=(const cGame&) = delete;
+
+  // The state machine.
+  void EnterState();
+  void ResetAfterEnter();
+  void Update();
+  void Render();
+  void SetState(std::int32_t state) { m_State = state; }
+  std::int32_t GetState() const { return m_State; }
+
+  // Progress and scoring.
+  void AwardExtraLives();
+  void AddLife();
+  void AddLevelScore();
+  bool IsLevelCleared();
+  bool IsGameFinished();
+  void SetCurrentLevel(std::int32_t stage, std::int32_t world);
+
+  // Save files ("assets\saves\").
+  void SaveGame();
+  bool LoadGame(const char* fileName);
+
+  // Runs the retry handler; with none stored it returns to the title menu.
+  void Retry();
+
+  // Level play, shared by every level state.
+  void UpdateLevel();
+  void RenderLevel();
+  void ResumeLevel();
+
+  // Completion flags, in this order: tutorial, Grass1, Grass3, Desert1, Desert3, Snow1, snowlevel1.
+  enum { kTutorial, kGrass1, kGrass3, kDesert1, kDesert3, kSnow1, kSnowLevel1, kLevelCount };
+  std::uint8_t m_Completed[kLevelCount] = {};
+
+  std::int32_t m_LevelWidth = 0, m_LevelHeight = 0;
+  std::int32_t m_Lives = 5;
+  std::int32_t m_Stage = -1, m_World = -1;
+  std::int32_t m_Score = 0;
+  std::int32_t m_LevelScore = 0;
+  std::int32_t m_ExtraLivesAwarded = 0;
+  std::int32_t m_DrawsLeft = 0;
+  cVolumeControl* m_MasterVolume = nullptr;
+  cVolumeControl* m_MusicVolume = nullptr;
+  cVolumeControl* m_EffectsVolume = nullptr;
+  std::uint8_t m_LevelLoad = 0;
+  std::int32_t m_BebosCollected = 0, m_BebosInLevel = 0;
+  std::int32_t m_OverworldPosition = 0;
+  std::uint8_t m_FirstTimeThrough = 1;
+  std::int32_t m_OverworldBackground = 1;
+  std::int32_t m_LevelsBeaten = 0;
+  std::int32_t m_OptionsFromHub = 0;
+  std::int32_t m_SaveSlot = 0;
+  std::uint8_t m_NewGame = 0, m_Loaded = 0;
+  std::int32_t m_HighScore = 0;
+  std::uint8_t m_TutorialDone = 0;
+  std::int32_t m_VersusWins[2] = {0, 0};
+  std::uint8_t m_MenuClick = 1;
+  std::uint8_t m_HurryUp = 0;
+  std::uint8_t m_TitleMusic = 1;
+  std::uint8_t m_MeterEnabled = 1;
+  std::int32_t m_HudFontId = 0;
+  std::int32_t m_HudFontSize = 20;
+  std::uint8_t m_VersusJump[2] = {0, 0};
+  std::uint8_t m_Player1Won = 1;
+  std::uint8_t m_VersusResult = 0;
+  std::uint8_t m_ZoomOut = 0;
+  std::int32_t m_VersusCameraX = 0, m_VersusCameraY = 0;
+  float m_ZoomOutDepth = 0.0f;
+  std::int32_t m_CloseUpLimits[5] = {0, 0, 0, 0, 0};
+  std::int32_t m_CrayonChoice[2] = {0, 0};
+  std::uint8_t m_QuickPlay = 0;
+  std::int32_t m_WinsNeeded = 10;
+  std::uint8_t m_MatchTimer = 0;
+  float m_MatchTime = 41.0f;
+  std::uint8_t m_MenuDemo = 0;
+  std::int32_t m_VersusLevelIndex = 0;
+  std::int32_t m_ZaveSavedSoundId = 0;
+  std::int32_t m_MusicLevel = 10;
+  std::int32_t m_ZaveMask = -1;
+  std::int32_t m_TimeLeftAtDeath = 0;
+  std::int32_t m_LastZaveX = 0, m_LastZaveY = 0;
+  cEnemy* m_TallyEnemies[2] = {nullptr, nullptr};
+  std::uint8_t m_Restart = 0;
+  std::uint8_t m_ControlsEnabled = 0;
+  Command m_RetryHandler = nullptr;
+  std::int32_t m_State = 3;
+  std::uint8_t m_Paused = 0;
+  std::uint8_t m_Wipe = 0;
+  std::int32_t m_WipeIndex = 0;
+  std::int32_t m_NewPlayerX = 0, m_NewPlayerY = 0;
+  cTimer* m_LevelCountdown = nullptr;
+  std::int32_t m_MusicId = 0, m_HurryMusicId = 0;
+  cPlayer* m_Player1 = nullptr;
+  cPlayer* m_Player2 = nullptr;
+  cTimer m_LevelClearStopwatch;
+
+ private:
+  cSpriteManager* m_SpriteManager;
+};
+
+// Every enter value with an enter function, every running value with its update, render and cursor.
+struct cStateEntry {
+  void (cGame::*enter)();
+  void (cGame::*update)();
+  void (cGame::*render)();
+  bool cursor;
+  bool blackClear;
+};
+
+// The row for a state number, or null when the number names no screen.
+const cStateEntry* FindStateEntry(std::int32_t state);
+// True for the enter values of the level states.
+bool IsLevelEnterState(std::int32_t state);

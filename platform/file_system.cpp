@@ -1,0 +1,108 @@
+#include "platform/file_system.h"
+
+#include <SDL.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/crt.h"
+
+namespace plat {
+
+namespace {
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A path under a device file: opening it always fails.
+const char* const kRefusedPath = "/dev/null/refused";
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(current);
+  return parts;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(std::string base) : base_(std::move(base)) {
+  if (base_.empty()) base_ = ".";
+  while (base_.size() > 1 && base_.back() == '/') base_.pop_back();
+}
+
+std::string FileSystem::DefaultBase() {
+  if (const char* env = std::getenv("PLUMQUILL_ASSETS")) {
+    if (*env) return env;
+  }
+  std::string base = ".";
+  if (char* sdlBase = SDL_GetBasePath()) {
+    base = sdlBase;
+    SDL_free(sdlBase);
+  }
+  return base;
+}
+
+std::string FileSystem::LookupComponent(const std::string& dir, const std::string& name) {
+  const std::string key = LowerAscii(dir + "/" + name);
+  auto hit = cache_.find(key);
+  if (hit != cache_.end()) return hit->second;
+  std::string found;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    const std::string wanted = LowerAscii(name);
+    while (dirent* entry = ::readdir(d)) {
+      if (LowerAscii(entry->d_name) == wanted) {
+        found = entry->d_name;
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  if (!found.empty()) cache_[key] = found;
+  return found;
+}
+
+std::string FileSystem::Resolve(const std::string& gamePath) {
+  const std::vector<std::string> parts = SplitComponents(gamePath);
+  std::string path = base_;
+  bool missing = false;
+  for (const std::string& part : parts) {
+    if (part == "." ) continue;
+    // Game paths never leave the asset base: refuse such a name rather than walk out of it.
+    if (part == "..") return kRefusedPath;
+    const std::string exact = path + "/" + part;
+    if (!missing && PathExists(exact)) {
+      path = exact;
+      continue;
+    }
+    std::string real = missing ? std::string() : LookupComponent(path, part);
+    if (real.empty()) {
+      missing = true;
+      path = exact;
+    } else {
+      path += "/" + real;
+    }
+  }
+  return path;
+}
+
+bool FileSystem::Exists(const std::string& gamePath) { return IsRegularFile(Resolve(gamePath)); }
+
+}  // namespace plat

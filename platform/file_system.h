@@ -1,0 +1,33 @@
+#pragma once
+// Game paths ("assets\textures\x.png", backslashes) resolved to files on a case-sensitive file system.
+#include <map>
+#include <string>
+
+namespace plat {
+
+class FileSystem {
+ public:
+  // base: the folder that holds the "assets" folder (normally the executable's own folder).
+  explicit FileSystem(std::string base);
+
+  const std::string& Base() const { return base_; }
+
+  // The host path of a game path. Each component is matched case-insensitively against the
+  // directory listing when the exact name does not exist. A name that matches nothing resolves
+  // to a path that does not exist (never to some other file).
+  std::string Resolve(const std::string& gamePath);
+
+  // True when the game path names an existing regular file.
+  bool Exists(const std::string& gamePath);
+
+  // The folder beside the program, or PLUMQUILL_ASSETS when that is set.
+  static std::string DefaultBase();
+
+ private:
+  std::string LookupComponent(const std::string& dir, const std::string& name);
+
+  std::string base_;
+  std::map<std::string, std::string> cache_;  // lower-cased "dir/name" -> real name
+};
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+#pragma once
+// Collision and physics. (Placeholder until the collision manager lands.)
+class cCollisionManager {};
