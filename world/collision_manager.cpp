@@ -1,0 +1,25 @@
+#include "world/collision_manager.h"
+
+cCollisionManager::cCollisionManager() { BuildShapeTable(); }
+
+cCollisionManager::~cCollisionManager() { ClearExtraSolids(); }
+
+const cCollisionShape* cCollisionManager::GetShape(std::int16_t type) const {
+  if (type < 0) return nullptr;
+  if (type > 255) return m_Shapes[255];
+  return m_Shapes[type];
+}
+
+void cCollisionManager::SurfaceYAt(cPoint& out, const cCollisionSegment& segment, const cPoint& point) {
+  const std::int32_t q = segment.dx == 0 ? 0 : (segment.dy * (point.x - segment.x)) / segment.dx;
+  out = cPoint(point.x, segment.y + q);
+  m_SlopeKind = cCollisionSegment::SlopeKind(segment);
+}
+
+void cCollisionManager::ClearExtraSolids() {
+  while (m_ExtraSolids) {
+    ExtraSolid* next = m_ExtraSolids->next;
+    delete m_ExtraSolids;
+    m_ExtraSolids = next;
+  }
+}
