@@ -1,0 +1,240 @@
+// Every sound file the game loads exists in the built assets under its exact name, decodes, is
+// long enough and audible, and has the shape its use needs: music within its length range, looped
+// sounds without a gap or jump at the loop point, sounds that end without a click.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+enum class Kind { Effect, Music };
+
+struct SoundSpec {
+  const char* file;
+  Kind kind;
+  bool looped;  // the game plays it in a loop
+};
+
+// Names as the game loads them (case kept), and the level music the level files name.
+const SoundSpec kSounds[] = {
+    {"Explode.wav", Kind::Effect, false},
+    {"jump.mp3", Kind::Effect, false},
+    {"invincible.wav", Kind::Effect, true},
+    {"Zave.mp3", Kind::Effect, false},
+    {"SaveZave.mp3", Kind::Effect, false},
+    {"ClickOptions.mp3", Kind::Effect, false},
+    {"ClickCredits.mp3", Kind::Effect, false},
+    {"ClickMulti.mp3", Kind::Effect, false},
+    {"P1wins.mp3", Kind::Effect, false},
+    {"P2wins.mp3", Kind::Effect, false},
+    {"TimeRunOut.mp3", Kind::Music, false},
+    {"TitlewithBrother2.mp3", Kind::Music, false},
+    {"Title.mp3", Kind::Music, false},
+    {"BytheSea.mp3", Kind::Music, false},
+    {"CreditsFinal.mp3", Kind::Music, false},
+    {"wave.mp3", Kind::Music, true},
+    {"loseBro.mp3", Kind::Music, false},
+    {"Tutorial.mp3", Kind::Music, true},
+    {"Overworld.mp3", Kind::Music, true},
+    {"LevelHub.mp3", Kind::Music, true},
+    {"GrassLand.mp3", Kind::Music, true},
+    {"DesertSands.mp3", Kind::Music, true},
+    {"SnowPeaks.mp3", Kind::Music, true},
+    {"VersusArena.mp3", Kind::Music, true},
+};
+
+void PrintTo(const SoundSpec& s, std::ostream* os) { *os << s.file; }
+
+constexpr int kRate = 44100;
+
+// A decoded sound as stereo 16-bit frames at the mixer rate.
+struct Decoded {
+  std::vector<int16_t> samples;  // interleaved L R
+  size_t Frames() const { return samples.size() / 2; }
+  double Seconds() const { return static_cast<double>(Frames()) / kRate; }
+  float At(size_t frame, int ch) const { return samples[2 * frame + ch] / 32768.0f; }
+};
+
+std::string PathOf(const char* file) { return std::string(PLUMQUILL_TEST_ASSETS) + "/audio/" + file; }
+
+// Decodes through SDL_mixer as the game's audio back end does (whole file into one chunk).
+bool Load(const char* file, Decoded& out) {
+  Mix_Chunk* chunk = Mix_LoadWAV(PathOf(file).c_str());
+  if (!chunk) return false;
+  const int16_t* p = reinterpret_cast<const int16_t*>(chunk->abuf);
+  out.samples.assign(p, p + chunk->alen / sizeof(int16_t));
+  Mix_FreeChunk(chunk);
+  return true;
+}
+
+double RmsDb(const Decoded& d, size_t from, size_t frames) {
+  double sum = 0.0;
+  size_t n = 0;
+  for (size_t i = from; i < std::min(d.Frames(), from + frames); ++i, ++n)
+    sum += 0.5 * (d.At(i, 0) * d.At(i, 0) + d.At(i, 1) * d.At(i, 1));
+  return n ? 10.0 * std::log10(std::max(sum / n, 1e-12)) : -120.0;
+}
+
+// Loudest 100-ms stretch, the measure effects are matched by.
+double LoudestDb(const Decoded& d) {
+  const size_t block = kRate / 10;
+  double best = -120.0;
+  for (size_t i = 0; i == 0 || i + block <= d.Frames(); i += block / 4) best = std::max(best, RmsDb(d, i, block));
+  return best;
+}
+
+// The mixer opened on SDL's dummy driver at the rate and format the files are made in, so
+// nothing is resampled before it is measured.
+void OpenMixer() {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  Mix_Init(MIX_INIT_MP3);
+  ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+  ASSERT_EQ(freq, kRate);
+  ASSERT_EQ(channels, 2);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+}
+
+void CloseMixer() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+std::vector<SoundSpec> Select(bool (*keep)(const SoundSpec&)) {
+  std::vector<SoundSpec> out;
+  for (const SoundSpec& s : kSounds)
+    if (keep(s)) out.push_back(s);
+  return out;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SoundSpec>& info) {
+  std::string name;
+  for (const char* c = info.param.file; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+class AssetSounds : public ::testing::TestWithParam<SoundSpec> {
+ protected:
+  static void SetUpTestSuite() { OpenMixer(); }
+  static void TearDownTestSuite() { CloseMixer(); }
+};
+class MusicTracks : public AssetSounds {};
+class LoopedSounds : public AssetSounds {};
+class OneShotSounds : public AssetSounds {};
+
+class AssetSoundSet : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { OpenMixer(); }
+  static void TearDownTestSuite() { CloseMixer(); }
+};
+
+TEST_P(AssetSounds, ExistsDecodesAndIsAudible) {
+  const SoundSpec& s = GetParam();
+  struct stat st {};
+  ASSERT_EQ(stat(PathOf(s.file).c_str(), &st), 0) << s.file << " is missing";
+  Decoded d;
+  ASSERT_TRUE(Load(s.file, d)) << s.file << ": " << Mix_GetError();
+  EXPECT_GT(d.Seconds(), 0.05) << s.file;
+  int peak = 0;
+  size_t clipped = 0;
+  for (int16_t v : d.samples) {
+    peak = std::max(peak, std::abs(static_cast<int>(v)));
+    if (v >= 32767 || v <= -32768) ++clipped;
+  }
+  EXPECT_GT(peak, 32768 / 8) << s.file << " is nearly silent";
+  EXPECT_GT(LoudestDb(d), -30.0) << s.file << " is too quiet";
+  EXPECT_EQ(clipped, 0u) << s.file << " clips";
+}
+
+TEST_P(MusicTracks, LastHalfAMinuteToAMinuteAndAHalf) {
+  const SoundSpec& s = GetParam();
+  Decoded d;
+  ASSERT_TRUE(Load(s.file, d)) << s.file;
+  EXPECT_GE(d.Seconds(), 30.0) << s.file;
+  EXPECT_LE(d.Seconds(), 90.0) << s.file;
+}
+
+// A looped sound must sound from its first millisecond to its last (an MP3 whose encoder delay is
+// not removed starts with about 25 ms of silence), and the wrap from the end to the start must be
+// no bigger a step than the sound makes anywhere near there.
+TEST_P(LoopedSounds, LoopWithoutGapOrJump) {
+  const SoundSpec& s = GetParam();
+  Decoded d;
+  ASSERT_TRUE(Load(s.file, d)) << s.file;
+  const size_t tenMs = kRate / 100;
+  ASSERT_GT(d.Frames(), 4 * tenMs);
+  EXPECT_GT(RmsDb(d, 0, tenMs), -45.0) << s.file << " starts with a gap";
+  EXPECT_GT(RmsDb(d, d.Frames() - tenMs, tenMs), -45.0) << s.file << " ends with a gap";
+  for (int ch = 0; ch < 2; ++ch) {
+    float largest = 0.0f;
+    for (size_t i = 1; i < tenMs; ++i) {
+      largest = std::max(largest, std::fabs(d.At(i, ch) - d.At(i - 1, ch)));
+      largest = std::max(largest, std::fabs(d.At(d.Frames() - i, ch) - d.At(d.Frames() - i - 1, ch)));
+    }
+    const float wrap = std::fabs(d.At(0, ch) - d.At(d.Frames() - 1, ch));
+    EXPECT_LE(wrap, largest * 1.5f + 0.002f) << s.file << " jumps at the loop point, channel " << ch;
+  }
+}
+
+// A sound that plays once starts and ends at rest, so it does not click.
+TEST_P(OneShotSounds, StartAndEndQuietly) {
+  const SoundSpec& s = GetParam();
+  Decoded d;
+  ASSERT_TRUE(Load(s.file, d)) << s.file;
+  ASSERT_GT(d.Frames(), 2u);
+  for (int ch = 0; ch < 2; ++ch) {
+    EXPECT_LT(std::fabs(d.At(0, ch)), 0.02f) << s.file;
+    EXPECT_LT(std::fabs(d.At(d.Frames() - 1, ch)), 0.02f) << s.file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AssetSounds, ::testing::ValuesIn(kSounds), CaseName);
+INSTANTIATE_TEST_SUITE_P(All, MusicTracks,
+                         ::testing::ValuesIn(Select([](const SoundSpec& s) { return s.kind == Kind::Music; })),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(All, LoopedSounds, ::testing::ValuesIn(Select([](const SoundSpec& s) { return s.looped; })),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(All, OneShotSounds,
+                         ::testing::ValuesIn(Select([](const SoundSpec& s) { return !s.looped; })), CaseName);
+
+// Effects play over the music and over each other: their loudest moments are within a few dB
+// of one another.
+TEST_F(AssetSoundSet, EffectsAreLoudnessMatched) {
+  std::vector<std::pair<std::string, double>> levels;
+  for (const SoundSpec& s : kSounds) {
+    if (s.kind != Kind::Effect) continue;
+    Decoded d;
+    ASSERT_TRUE(Load(s.file, d)) << s.file;
+    levels.emplace_back(s.file, LoudestDb(d));
+  }
+  std::vector<double> sorted;
+  for (auto& l : levels) sorted.push_back(l.second);
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  for (auto& l : levels) EXPECT_NEAR(l.second, median, 5.0) << l.first;
+}
+
+TEST_F(AssetSoundSet, TimedTracksCoverTheirScenes) {
+  Decoded hurry;
+  ASSERT_TRUE(Load("TimeRunOut.mp3", hurry));
+  EXPECT_GE(hurry.Seconds(), 33.0) << "the hurry-up starts with 33 s left and does not loop";
+  Decoded ending;
+  ASSERT_TRUE(Load("CreditsFinal.mp3", ending));
+  EXPECT_GE(ending.Seconds(), 35.0) << "the ending scene lasts 35 s";
+}
+
+}  // namespace

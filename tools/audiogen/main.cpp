@@ -1,0 +1,102 @@
+// Generates every sound and music file of the game into one folder.
+//   audiogen <output folder> [--jobs N] [--only FILE]...
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+#include "catalogue.h"
+#include "encoder.h"
+#include "mastering.h"
+
+using namespace audiogen;
+
+namespace {
+
+// Loudness targets: effects are measured over short blocks, music over long ones.
+constexpr double kEffectLoudnessDb = -12.0;  // loudest 100 ms
+constexpr double kMusicLoudnessDb = -17.0;
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool Make(const SoundJob& job, const std::string& folder, std::string& report) {
+  auto t0 = std::chrono::steady_clock::now();
+  Buffer b;
+  try {
+    b = job.make();
+  } catch (const std::exception& e) {
+    report = job.file + ": " + e.what();
+    return false;
+  }
+  MasterSettings m;
+  m.loop = job.loop;
+  m.loudnessDb = (job.music ? kMusicLoudnessDb : kEffectLoudnessDb) + job.loudnessOffsetDb;
+  m.blockSeconds = job.music ? 0.4 : 0.1;
+  m.loudestBlock = !job.music;
+  m.fadeOut = job.fadeOut;
+  m.maxSeconds = job.maxSeconds;
+  m.trimDb = job.music ? -66.0 : -54.0;
+  const double limited = Master(b, m);
+  std::string error;
+  const std::string path = folder + "/" + job.file;
+  const int channels = job.music ? 2 : 1;
+  bool ok = EndsWith(job.file, ".wav") ? WriteWav(path, b, channels, error)
+                                       : WriteMp3(path, b, channels, job.music ? 128 : 96, error);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  char line[256];
+  std::snprintf(line, sizeof line, "%-24s %7.2f s  loudness %6.1f dB  peak %5.1f dB  limiter %4.1f dB  %s  (%.0f ms)",
+                job.file.c_str(), b.Frames() / static_cast<double>(kSampleRate),
+                m.loudestBlock ? LoudestBlock(b, m.blockSeconds) : Loudness(b, m.blockSeconds),
+                PeakDb(b), limited, job.loop ? "loop" : "once", ms);
+  report = ok ? line : job.file + ": " + error;
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <output folder> [--jobs N] [--only FILE]...\n", argv[0]);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::string> only;
+  for (int i = 2; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only.push_back(argv[++i]);
+  }
+  mkdir(folder.c_str(), 0755);
+
+  std::vector<SoundJob> jobs;
+  for (auto& j : Catalogue()) {
+    bool wanted = only.empty();
+    for (const auto& o : only) wanted = wanted || o == j.file;
+    if (wanted) jobs.push_back(std::move(j));
+  }
+  // Longest work first (music), so the threads finish together.
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex printLock;
+  auto worker = [&]() {
+    for (size_t i; (i = next++) < jobs.size();) {
+      std::string report;
+      bool ok = Make(jobs[i], folder, report);
+      std::lock_guard<std::mutex> lock(printLock);
+      std::fprintf(ok ? stdout : stderr, "%s\n", report.c_str());
+      if (!ok) failed = true;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::min<size_t>(threads, jobs.size()); ++t) pool.emplace_back(worker);
+  for (auto& t : pool) t.join();
+  return failed ? 1 : 0;
+}
