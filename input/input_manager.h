@@ -1,17 +1,64 @@
 #pragma once
-// Keyboard and mouse, polled once per frame. (Placeholder until the input manager lands.)
+// Keyboard and mouse, polled once per frame. Keeps this frame's and the previous frame's state of every
+// key and mouse button so presses and releases can be told apart, and moves a software cursor by the
+// mouse's relative motion inside the 800x600 screen.
 #include <cstdint>
 
+#include "platform/input_source.h"
 #include "platform/types.h"
 
 namespace plat { class IWindow; }
 
 class cInputManager {
  public:
-  plat::HResult Init(plat::IWindow* window) { (void)window; return plat::kOk; }
-  bool Update() { return true; }
-  void Shutdown() {}
-  static bool KeyDown(std::uint8_t) { return false; }
-  static bool KeyPressed(std::uint8_t) { return false; }
-  static std::uint32_t GetMousePos() { return 0; }
+  cInputManager();
+  ~cInputManager();
+  cInputManager(const cInputManager&) = delete;
+  cInputManager& operator=(const cInputManager&) = delete;
+
+  // Opens keyboard and mouse for the window. A second call once a window is stored does nothing.
+  plat::HResult Init(plat::IWindow* window);
+  // Reads both devices and moves the cursor; always true.
+  bool Update();
+  void Shutdown();
+
+  // Queries on the instance behind g_InputManager: key code 0..255, button 0..7.
+  static bool KeyDown(std::uint8_t key);
+  static bool KeyUp(std::uint8_t key);
+  static bool KeyPressed(std::uint8_t key);
+  static bool KeyReleased(std::uint8_t key);
+  static bool MouseButtonDown(std::uint8_t button);
+  static bool MouseButtonUp(std::uint8_t button);
+  static bool MouseButtonPressed(std::uint8_t button);
+  static bool MouseButtonReleased(std::uint8_t button);
+  // Packed point: x in the low 16 bits, y in the high 16 bits, each signed.
+  static std::uint32_t GetMousePos();
+  // This frame's motion as a packed point (the low 16 bits of each axis).
+  static std::uint32_t GetMouseMove();
+  // Puts the cursor at a packed point, without bounds.
+  static void SetMousePos(std::uint32_t point);
+  // Some key from Escape (1) to Space (57) went down this frame.
+  static bool AnyKeyPressed();
+  // The left, right or middle button went down this frame.
+  static bool AnyMouseButtonPressed();
+
+  // The current key bytes (bit 7 set = held), for readers that test several keys at once.
+  const std::uint8_t* GetKeys() const { return m_Keys; }
+
+  static constexpr std::int16_t kCursorMaxX = 800;
+  static constexpr std::int16_t kCursorMaxY = 600;
+
+ private:
+  void ReadDevice(plat::InputDevice device);
+
+  plat::IWindow* m_Window;
+  plat::IInputSource* m_Input;  // the input system, once created
+  bool m_Keyboard;              // the keyboard device is open
+  bool m_Mouse;                 // the mouse device is open
+  plat::MouseState m_MouseState;
+  plat::MouseState m_PrevMouseState;
+  std::uint8_t m_Keys[256];
+  std::uint8_t m_PrevKeys[256];
+  std::int16_t m_CursorX;
+  std::int16_t m_CursorY;
 };

@@ -1,0 +1,196 @@
+#include "platform/grouped_audio.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+// Deeper than any tree the game builds; guards the walk up the tree.
+constexpr int kMaxDepth = 64;
+}  // namespace
+
+GroupedAudio::GroupedAudio() { ResetGroups(); }
+
+void GroupedAudio::ResetGroups() {
+  groups_.clear();
+  groups_[kMaster] = Group{"master", 0, 1.0f};
+  nextGroup_ = kMaster + 1;
+}
+
+bool GroupedAudio::Init(int channels) {
+  if (open_ || channels <= 0) return false;
+  if (!DeviceOpen(channels)) return false;
+  channels_.assign(static_cast<std::size_t>(channels), Channel());
+  open_ = true;
+  return true;
+}
+
+void GroupedAudio::Close() {
+  for (std::size_t i = 0; i < channels_.size(); ++i) HaltChannel(static_cast<int>(i));
+  for (auto& entry : sounds_) {
+    if (entry.second.data) DeviceFree(entry.second.data);
+  }
+  sounds_.clear();
+  ResetGroups();
+  channels_.clear();
+  if (open_) DeviceClose();
+  open_ = false;
+}
+
+void GroupedAudio::Update() {
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (channels_[i].busy && !DevicePlaying(static_cast<int>(i))) channels_[i] = Channel();
+  }
+}
+
+GroupHandle GroupedAudio::CreateGroup(const std::string& name) {
+  const GroupHandle handle = nextGroup_++;
+  groups_[handle] = Group{name, kMaster, 1.0f};
+  return handle;
+}
+
+bool GroupedAudio::InSubtree(GroupHandle group, GroupHandle root) const {
+  for (int depth = 0; group != 0 && depth < kMaxDepth; ++depth) {
+    if (group == root) return true;
+    auto it = groups_.find(group);
+    if (it == groups_.end()) return false;
+    group = it->second.parent;
+  }
+  return false;
+}
+
+void GroupedAudio::AddGroup(GroupHandle parent, GroupHandle child) {
+  if (child == kMaster || !groups_.count(parent) || !groups_.count(child)) return;
+  if (InSubtree(parent, child)) return;  // would make a loop
+  groups_[child].parent = parent;
+  ReapplyVolumes(child);
+}
+
+void GroupedAudio::ReleaseGroup(GroupHandle group) {
+  if (group == kMaster || !groups_.count(group)) return;
+  for (auto& entry : groups_) {
+    if (entry.second.parent == group) entry.second.parent = kMaster;
+  }
+  for (Channel& channel : channels_) {
+    if (channel.busy && channel.group == group) channel.group = kMaster;
+  }
+  groups_.erase(group);
+  ReapplyVolumes(kMaster);
+}
+
+void GroupedAudio::SetGroupVolume(GroupHandle group, float volume) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return;
+  it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+  ReapplyVolumes(group);
+}
+
+float GroupedAudio::GroupVolume(GroupHandle group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? 0.0f : it->second.volume;
+}
+
+float GroupedAudio::EffectiveVolume(GroupHandle group) const {
+  float volume = 1.0f;
+  for (int depth = 0; group != 0 && depth < kMaxDepth; ++depth) {
+    auto it = groups_.find(group);
+    if (it == groups_.end()) break;
+    volume *= it->second.volume;
+    group = it->second.parent;
+  }
+  return volume;
+}
+
+std::string GroupedAudio::GroupName(GroupHandle group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? std::string() : it->second.name;
+}
+
+GroupHandle GroupedAudio::FindGroup(const std::string& name) const {
+  for (const auto& entry : groups_) {
+    if (entry.second.name == name) return entry.first;
+  }
+  return 0;
+}
+
+std::string GroupedAudio::SoundPath(SoundHandle sound) const {
+  auto it = sounds_.find(sound);
+  return it == sounds_.end() ? std::string() : it->second.path;
+}
+
+void GroupedAudio::ReapplyVolumes(GroupHandle root) {
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const Channel& channel = channels_[i];
+    if (channel.busy && InSubtree(channel.group, root))
+      DeviceSetVolume(static_cast<int>(i), EffectiveVolume(channel.group));
+  }
+}
+
+void GroupedAudio::HaltChannel(int channel) {
+  Channel& slot = channels_[static_cast<std::size_t>(channel)];
+  if (slot.busy) DeviceHalt(channel);
+  slot = Channel();
+}
+
+void GroupedAudio::StopGroup(GroupHandle group) {
+  if (!groups_.count(group)) return;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (channels_[i].busy && InSubtree(channels_[i].group, group)) HaltChannel(static_cast<int>(i));
+  }
+}
+
+SoundHandle GroupedAudio::LoadSound(const std::string& path) {
+  if (!open_) return 0;
+  void* data = DeviceLoad(path);
+  if (!data) return 0;
+  const SoundHandle handle = nextSound_++;
+  sounds_[handle] = Sound{path, data, false};
+  return handle;
+}
+
+void GroupedAudio::SetSoundLoop(SoundHandle sound, bool loop) {
+  auto it = sounds_.find(sound);
+  if (it != sounds_.end()) it->second.loop = loop;
+}
+
+void GroupedAudio::ReleaseSound(SoundHandle sound) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (channels_[i].busy && channels_[i].sound == sound) HaltChannel(static_cast<int>(i));
+  }
+  DeviceFree(it->second.data);
+  sounds_.erase(it);
+}
+
+int GroupedAudio::Play(SoundHandle sound, GroupHandle group) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end() || channels_.empty()) return -1;
+  if (!groups_.count(group)) group = kMaster;
+
+  // A free channel, or else the one that started longest ago.
+  int chosen = -1;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (!channels_[i].busy || !DevicePlaying(static_cast<int>(i))) {
+      chosen = static_cast<int>(i);
+      break;
+    }
+  }
+  if (chosen < 0) {
+    chosen = 0;
+    for (std::size_t i = 1; i < channels_.size(); ++i) {
+      if (channels_[i].started < channels_[static_cast<std::size_t>(chosen)].started) chosen = static_cast<int>(i);
+    }
+  }
+  HaltChannel(chosen);
+
+  if (!DeviceStart(chosen, it->second.data, it->second.loop, EffectiveVolume(group))) return -1;
+  Channel& slot = channels_[static_cast<std::size_t>(chosen)];
+  slot.busy = true;
+  slot.sound = sound;
+  slot.group = group;
+  slot.started = ++starts_;
+  return chosen;
+}
+
+}  // namespace plat
