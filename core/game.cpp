@@ -4,7 +4,12 @@
 #include "core/profiler.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
+#include "graphics/font_manager.h"
+#include "graphics/particle.h"
 #include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
+#include "graphics/tile.h"
+#include "graphics/tile_map.h"
 #include "input/input_manager.h"
 #include "platform/matrix.h"
 #include "sound/sound_manager.h"
@@ -23,6 +28,10 @@ cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_MusicVolume = new cVolumeControl(0, 0);
   m_EffectsVolume = new cVolumeControl(0, 0);
   m_LevelCountdown = new cTimer();
+  m_CursorTile = new cTile(0, 0);
+  m_NoDrawCursorTile = new cTile(0, 0);
+  m_CursorTile->SetInWorld(0);
+  m_NoDrawCursorTile->SetInWorld(0);
 }
 
 cGame::~cGame() {
@@ -32,6 +41,9 @@ cGame::~cGame() {
   m_MasterVolume = m_MusicVolume = m_EffectsVolume = nullptr;
   delete m_LevelCountdown;
   m_LevelCountdown = nullptr;
+  delete m_CursorTile;
+  delete m_NoDrawCursorTile;
+  m_CursorTile = m_NoDrawCursorTile = nullptr;
 }
 
 void cGame::EnterState() {
@@ -46,6 +58,11 @@ void cGame::EnterState() {
 
 void cGame::ResetAfterEnter() {
   if (g_Renderer) {
+    m_HudFontId = static_cast<std::int32_t>(
+        g_Renderer->GetFontManager()->LoadFont("Gadzoox.ttf", false, m_HudFontSize, 0, 0));
+    cTextureManager* textures = g_Renderer->GetTextureManager();
+    m_CursorTile->SetImage(textures->LoadImage("newer_cursor.png", cUVRect(0.0f, 0.5f, 0.0f, 1.0f)));
+    m_NoDrawCursorTile->SetImage(textures->LoadImage("newer_cursor.png", cUVRect(0.5f, 1.0f, 0.0f, 1.0f)));
     cPoint* camera = g_Renderer->GetCamera();
     camera->x = 0;
     camera->y = 0;
@@ -57,7 +74,16 @@ void cGame::ResetAfterEnter() {
 void cGame::Update() {
   StartProfile(kProfileGsUpdate);
   g_InputManager->Update();
+  const std::uint32_t mouse = cInputManager::GetMousePos();
+  const std::int32_t mouseX = static_cast<std::int16_t>(mouse & 0xFFFFu);
+  const std::int32_t mouseY = static_cast<std::int16_t>(mouse >> 16);
+  m_CursorTile->SetPosition(mouseX, mouseY);
+  m_NoDrawCursorTile->SetPosition(mouseX, mouseY);
   g_SoundManager->Update();
+  if (!m_Paused) {
+    g_Renderer->GetTileMap()->UpdateAll();
+    g_Renderer->GetParticleManager()->UpdateAll();
+  }
 
   const cStateEntry* entry = FindStateEntry(m_State);
   if (entry && entry->update) {
@@ -99,6 +125,7 @@ void cGame::Render() {
   if (entry && entry->render) {
     if (entry->blackClear) g_Renderer->ClearTarget(kBlack);
     (this->*entry->render)();
+    if (entry->cursor) m_CursorTile->Draw();
   }
   StopProfile();
   g_Renderer->EndFrame(true);

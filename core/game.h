@@ -8,6 +8,7 @@
 #include "core/timer.h"
 
 class cSpriteManager;
+class cTile;
 class cVolumeControl;
 class cPlayer;
 class cEnemy;
@@ -113,6 +114,9 @@ class cGame {
   std::int32_t m_MusicId = 0, m_HurryMusicId = 0;
   cPlayer* m_Player1 = nullptr;
   cPlayer* m_Player2 = nullptr;
+  // The mouse cursor, and the cursor laid over it where drawing is refused.
+  cTile* m_CursorTile = nullptr;
+  cTile* m_NoDrawCursorTile = nullptr;
   cTimer m_LevelClearStopwatch;
 
  private:

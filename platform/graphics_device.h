@@ -1,15 +1,123 @@
 #pragma once
-// The drawing device. (Filled in by the renderer back end.)
+// The drawing device: an 800x600 ARGB target with a fixed pipeline.
+//
+// Vertices go through [x y z 1] x World x View x Projection, are divided by w and mapped to pixels as
+// X = (ndc.x + 1) * 400, Y = (1 - ndc.y) * 300, where pixel (i, j) has its centre at the point (i, j).
+// There is no depth clipping: a triangle is dropped only when a vertex has w <= 0 or is not a number.
+// The pipeline state is fixed: colour = texel x vertex colour, alpha = texel alpha x vertex alpha,
+// out = src x alpha + dst x (1 - alpha), nearest-texel sampling with wrap addressing, no culling, no
+// depth test, so call order is screen order. Untextured draws show the vertex colour.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/matrix.h"
+#include "platform/types.h"
+
 namespace plat {
 
 class IWindow;
 
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+
+// Pixels of a picture, 0xAARRGGBB, row by row from the top left.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// A texture. Its sides are powers of two (pictures are padded when they are made). Reference counted:
+// the device keeps a reference to the bound texture, so releasing a bound texture is safe.
+class ITexture {
+ public:
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void AddRef() = 0;
+  virtual void Release() = 0;
+
+ protected:
+  virtual ~ITexture() = default;
+};
+
+// A static mesh: a vertex store filled once and drawn as a triangle list from vertex 0.
+class IMesh {
+ public:
+  virtual std::size_t Capacity() const = 0;
+  // Write access to all Capacity() vertices until Unlock. Null while already locked.
+  virtual Vertex* Lock() = 0;
+  virtual void Unlock() = 0;
+  virtual void Release() = 0;
+
+ protected:
+  virtual ~IMesh() = default;
+};
+
+enum class TransformKind { World, View, Projection };
+
+// One presented frame in the device's log.
+struct PresentedFrame {
+  std::uint64_t present = 0;  // 1 for the first present
+  std::vector<std::uint32_t> pixels;
+};
+
+constexpr HResult kInvalidCall = static_cast<HResult>(0x8876086Cu);
+
 class IGraphicsDevice {
  public:
   virtual ~IGraphicsDevice() = default;
+
+  // Puts the device into its starting state: transforms identity, no texture, no open scene, a black
+  // target. The presents counted so far and the frame log stay.
+  virtual HResult Reset() = 0;
+
+  // Fills the whole target (alpha ignored); allowed inside and outside a scene.
+  virtual HResult Clear(Argb colour) = 0;
+  // Drawing is refused outside a scene. Beginning an open scene or ending a closed one fails and
+  // changes nothing.
+  virtual HResult BeginScene() = 0;
+  virtual HResult EndScene() = 0;
+  // Shows the target: it becomes the frame ReadBack returns, goes to the window (if any) and into the log.
+  // The target's contents are undefined afterwards; every frame clears it first.
+  virtual HResult Present() = 0;
+
+  virtual void SetTransform(TransformKind kind, const Mat4& matrix) = 0;
+  virtual Mat4 GetTransform(TransformKind kind) const = 0;
+  // Null draws untextured.
+  virtual void SetTexture(ITexture* texture) = 0;
+
+  virtual HResult DrawTriangleFan(const Vertex* vertices, int primitiveCount) = 0;
+  virtual HResult DrawTriangleList(const Vertex* vertices, int primitiveCount) = 0;
+  virtual HResult DrawLineList(const Vertex* vertices, int primitiveCount) = 0;
+
+  // Screen-space blend of a picture (text glyphs): every pixel modulated by the colour and blended like
+  // a draw, clipped to the clip rectangle and the target. No transform applies.
+  virtual HResult DrawScreenPixels(const std::uint32_t* pixels, int width, int height, int pitchPixels, int x,
+                                   int y, const Rect& clip, Argb colour) = 0;
+
+  // A mesh for vertexCapacity vertices (null for 0). DrawMesh draws its first primitiveCount triangles,
+  // skipping the parts that lie outside the target.
+  virtual IMesh* CreateMesh(std::size_t vertexCapacity) = 0;
+  virtual HResult DrawMesh(IMesh* mesh, int primitiveCount) = 0;
+
+  // A texture holding the picture, padded with transparent black to powers of two; null when the
+  // picture is empty or too large.
+  virtual ITexture* CreateTexture(const Image& image) = 0;
+
+  // The last presented frame (opaque black before the first present), kFrameWidth x kFrameHeight.
+  virtual void ReadBack(std::vector<std::uint32_t>& out) const = 0;
+  virtual bool WritePng(const std::string& path) const = 0;
+  virtual std::uint64_t PresentCount() const = 0;
+  // The most recent presents, oldest first, at most the given depth of them (0 keeps none).
+  virtual void SetFrameLogDepth(std::size_t depth) = 0;
+  virtual const std::deque<PresentedFrame>& FrameLog() const = 0;
 };
 
-// The CPU rasteriser; presents through the window when one is given (null for headless use).
+// The CPU rasteriser; presents through the window when one is given (null for headless use, which
+// keeps a frame log of the last 8 presents).
 IGraphicsDevice* CreateSoftwareDevice(IWindow* window);
 
 }  // namespace plat

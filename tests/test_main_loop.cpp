@@ -4,7 +4,9 @@
 #include "core/game.h"
 #include "core/profiler.h"
 #include "core/timer.h"
+#include "graphics/tile.h"
 #include "graphics/renderer.h"
+#include "platform/headless/scripted_input.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -131,6 +133,45 @@ TEST(GameState, ZoomStepsInTheVersusLevelAndIsZeroElsewhere) {
   g_Game->m_State = 40;
   game.Frame();
   EXPECT_EQ(g_CameraZoom, 0.0f) << "any other state";
+}
+
+TEST(GameState, PageKeysChangeTheHudFontSizeButNotTheMenuZoom) {
+  HeadlessGame game;
+  game.Start();
+  g_Game->m_State = 2;
+  const int before = g_Game->m_HudFontSize;
+  plat::InputFrame pageDown;
+  pageDown.keys = {209};
+  for (int i = 0; i < 3; ++i) game.platform.input.Queue(pageDown);
+  plat::InputFrame pageUp;
+  pageUp.keys = {201};
+  game.platform.input.Queue(pageUp);
+  game.Frames(3);
+  EXPECT_EQ(g_Game->m_HudFontSize, before + 3);
+  EXPECT_EQ(g_CameraZoom, 0.0f);
+  game.Frame();
+  EXPECT_EQ(g_Game->m_HudFontSize, before + 2);
+}
+
+TEST(GameState, CursorTilesFollowTheMouseAndResetAfterEnterRestoresTheScreen) {
+  HeadlessGame game;
+  game.Start();
+  plat::InputFrame move;
+  move.dx = 120;
+  move.dy = 45;
+  game.platform.input.Queue(move);
+  game.Frame();
+  EXPECT_EQ(g_Game->m_CursorTile->GetPosition().x, 120);
+  EXPECT_EQ(g_Game->m_CursorTile->GetPosition().y, 45);
+  EXPECT_EQ(g_Game->m_NoDrawCursorTile->GetPosition().x, 120);
+
+  g_Renderer->GetCamera()->x = 300;
+  g_Game->m_Paused = 1;
+  g_Game->ResetAfterEnter();
+  EXPECT_EQ(g_Renderer->GetCamera()->x, 0);
+  EXPECT_EQ(g_Game->m_Paused, 0);
+  EXPECT_NE(g_Game->m_HudFontId, 0) << "the HUD font is a fresh registration";
+  EXPECT_NE(g_Game->m_CursorTile->GetImage(), g_Game->m_NoDrawCursorTile->GetImage());
 }
 
 TEST(GameState, NumbersWithoutAnEnterFunctionStayAsTheyAre) {

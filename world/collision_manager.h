@@ -5,6 +5,7 @@
 #include "world/collision_shape.h"
 
 class cEntity;
+struct cCollisionBox;
 
 class cCollisionManager {
  public:
@@ -20,6 +21,47 @@ class cCollisionManager {
   void SurfaceYAt(cPoint& out, const cCollisionSegment& segment, const cPoint& point);
 
   void ClearExtraSolids();
+
+  // The frame's pass after every entity has moved: gravity, tile collision and contacts.
+  void Update();
+  void UpdateEntities();
+  void ApplyGravity(cEntity* e);
+  void CollideWithTiles(cEntity* e);
+  bool TestWalls(cEntity* e);
+  void ResolveWalls(cEntity* e);
+  void DropCeilingCornerHits(cEntity* e, bool& leftTop, bool& rightTop);
+  void DropFloorCornerHits(cEntity* e, bool& leftBottom, bool& rightBottom);
+  bool TestFloor(cEntity* e);
+  bool TestFloorBox(cEntity* e);
+  void ResolveFloor(cEntity* e);
+  bool TestCeiling(cEntity* e);
+  bool TestCeilingBox(cEntity* e);
+  void ResolveCeiling(cEntity* e);
+
+  // Moving entities that act as solid boxes for the players; the list does not own them.
+  void AddExtraSolid(cEntity* e);
+  bool TestExtraSolids(cEntity* e);
+  void ResolveExtraSolids(cEntity* e);
+
+  // A dead player 1 lying on the ground stops sliding.
+  void StopDeadPlayer();
+
+  // Queries on flags and cells; they change nothing.
+  bool IsAtLedge(const cEntity* e) const;
+  bool IsOnLevelOrDownhillGround(const cEntity* e) const;
+  bool AnyEntityTouches(cCollisionBox box);
+  bool AnyEntityInRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+  bool HasLineOfSight(std::int32_t c0, std::int32_t r0, std::int32_t c1, std::int32_t r1) const;
+
+  // Jumps and cannon launches.
+  void StartJump(cEntity* e, float strength);
+  void ApplyJumpHold(cEntity* e);
+  void Launch(cEntity* e, float directionX, float directionY, float power);
+
+  // The shape and surface kind of the working map cell (column, row); cells outside the grid (and every
+  // cell while there is no map) have no shape and a plain surface.
+  static const cCollisionShape* CellShape(std::int32_t column, std::int32_t row);
+  static std::uint8_t CellSurface(std::int32_t column, std::int32_t row);
 
   const cCollisionShape* m_Shapes[256] = {};
 

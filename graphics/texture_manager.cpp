@@ -1,0 +1,148 @@
+#include "graphics/texture_manager.h"
+
+#include "graphics/renderer.h"
+#include "platform/crt.h"
+#include "platform/platform.h"
+#include "platform/texture_loader.h"
+
+namespace {
+
+// A pixel size truncated toward zero, saturated to 32 bits (not a number gives 0).
+std::int32_t TruncatedSize(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0f) return 2147483647;
+  if (value <= -2147483648.0f) return -2147483647 - 1;
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > 2147483647) return 2147483647;
+  if (sum < -2147483647 - 1) return -2147483647 - 1;
+  return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+bool cImage::operator==(const cImage& other) const {
+  return textureId == other.textureId && rect.left == other.rect.left && rect.right == other.rect.right &&
+         rect.top == other.rect.top && rect.bottom == other.rect.bottom && width == other.width &&
+         height == other.height;
+}
+
+cTextureManager::cTextureManager(cRenderer* renderer) : m_Renderer(renderer), m_Folder("assets\\textures\\") {
+  m_Textures[0] = cTexture{nullptr, "empty", 32, 32};
+  cImage placeholder;
+  placeholder.textureId = 0;
+  placeholder.rect = cUVRect(0.0f, 1.0f, 0.0f, 1.0f);
+  placeholder.width = 32.0f;
+  placeholder.height = 32.0f;
+  m_Images[0] = placeholder;
+}
+
+cTextureManager::~cTextureManager() { UnloadAll(); }
+
+std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
+  const std::string path = plat::LowerAscii(m_Folder + fileName);
+  for (const auto& entry : m_Textures)
+    if (entry.second.path == path) return entry.first;
+
+  plat::IGraphicsDevice* device = m_Renderer ? m_Renderer->GetDevice() : nullptr;
+  if (!device) return 0;
+  plat::Image pixels;
+  if (!plat::LoadTextureImage(plat::Get().files, path, pixels)) return 0;
+  plat::ITexture* texture = device->CreateTexture(pixels);
+  if (!texture) return 0;
+  const auto id = static_cast<std::uint32_t>(m_Textures.size());
+  m_Textures[id] = cTexture{texture, path, static_cast<std::uint32_t>(texture->Width()),
+                            static_cast<std::uint32_t>(texture->Height())};
+  return id;
+}
+
+std::uint32_t cTextureManager::CreateImage(std::uint32_t textureId, const cUVRect& rect) {
+  const auto texture = m_Textures.find(textureId);
+  if (texture == m_Textures.end()) return 0;
+  cImage image;
+  image.textureId = textureId;
+  image.rect = rect;
+  image.width = static_cast<float>(texture->second.width) * (rect.right - rect.left);
+  image.height = static_cast<float>(texture->second.height) * (rect.bottom - rect.top);
+  for (const auto& entry : m_Images)
+    if (entry.second == image) return entry.first;
+  const auto id = static_cast<std::uint32_t>(m_Images.size());
+  m_Images[id] = image;
+  return id;
+}
+
+std::uint32_t cTextureManager::LoadImage(const std::string& fileName, const cUVRect& rect) {
+  return CreateImage(LoadTexture(fileName), rect);
+}
+
+cImage cTextureManager::GetImage(std::uint32_t imageId) const {
+  const auto image = m_Images.find(imageId);
+  return image != m_Images.end() ? image->second : m_Images.at(0);
+}
+
+plat::ITexture* cTextureManager::GetTexture(std::uint32_t textureId) const {
+  const auto texture = m_Textures.find(textureId);
+  return texture != m_Textures.end() ? texture->second.texture : nullptr;
+}
+
+plat::ITexture* cTextureManager::GetImageTexture(std::uint32_t imageId) const {
+  const auto image = m_Images.find(imageId);
+  if (image == m_Images.end() || imageId == 0) return nullptr;
+  return GetTexture(image->second.textureId);
+}
+
+float cTextureManager::GetImageWidth(std::uint32_t imageId) const {
+  const auto image = m_Images.find(imageId);
+  return image != m_Images.end() ? image->second.width : 1.0f;
+}
+
+float cTextureManager::GetImageHeight(std::uint32_t imageId) const {
+  const auto image = m_Images.find(imageId);
+  return image != m_Images.end() ? image->second.height : 1.0f;
+}
+
+std::uint32_t cTextureManager::GetTextureWidth(std::uint32_t textureId) const {
+  const auto texture = m_Textures.find(textureId);
+  return texture != m_Textures.end() ? texture->second.width : 1u;
+}
+
+std::uint32_t cTextureManager::GetTextureHeight(std::uint32_t textureId) const {
+  const auto texture = m_Textures.find(textureId);
+  return texture != m_Textures.end() ? texture->second.height : 1u;
+}
+
+void cTextureManager::DrawImage(std::uint32_t imageId, std::int32_t x, std::int32_t y, std::uint32_t colour,
+                                float angle, float scaleX, float scaleY, std::uint8_t mirror) {
+  if (!m_Renderer) return;
+  auto found = m_Images.find(imageId);
+  if (found == m_Images.end()) found = m_Images.find(0);
+  const cImage& image = found->second;
+  plat::Rect dest;
+  dest.left = x;
+  dest.top = y;
+  dest.right = SaturatedSum(x, TruncatedSize(image.width * scaleX));
+  dest.bottom = SaturatedSum(y, TruncatedSize(image.height * scaleY));
+  plat::ITexture* texture = found->first == 0 ? nullptr : GetTexture(image.textureId);
+  m_Renderer->DrawQuad(texture, image.rect, dest, colour, angle, mirror);
+}
+
+void cTextureManager::UnloadAll() {
+  for (auto entry = m_Textures.begin(); entry != m_Textures.end();) {
+    if (entry->first == 0) {
+      ++entry;
+      continue;
+    }
+    if (entry->second.texture) entry->second.texture->Release();
+    entry = m_Textures.erase(entry);
+  }
+  for (auto entry = m_Images.begin(); entry != m_Images.end();) {
+    if (entry->first == 0) {
+      ++entry;
+      continue;
+    }
+    entry = m_Images.erase(entry);
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Textures loaded by file name from "assets\textures\" and images cut from them, both by integer id.
+// Entry 0 of each map is a placeholder that every unload keeps: texture 0 has no texture and stands
+// for a file that could not be loaded; image 0 shows it whole (32 x 32).
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/value_types.h"
+#include "platform/graphics_device.h"
+
+class cRenderer;
+
+struct cTexture {
+  plat::ITexture* texture = nullptr;  // owned
+  std::string path;                   // folder + file name, lower-cased
+  std::uint32_t width = 0;            // the texture's size: the file's rounded up to powers of two
+  std::uint32_t height = 0;
+};
+
+struct cImage {
+  std::uint32_t textureId = 0;
+  cUVRect rect;
+  float width = 0.0f;  // pixels: texture width x (right u - left u)
+  float height = 0.0f;
+  bool operator==(const cImage& other) const;
+};
+
+class cTextureManager {
+ public:
+  explicit cTextureManager(cRenderer* renderer);
+  ~cTextureManager();
+  cTextureManager(const cTextureManager&) = delete;
+  cTextureManager& operator=(const cTextureManager&) = delete;
+
+  // The texture id of the file; 0 when it cannot be loaded. A name loaded before (in any letter case)
+  // returns its id without reading the file again.
+  std::uint32_t LoadTexture(std::string fileName);
+  // The image id of the rectangle of the texture; 0 when the texture id is absent. The same rectangle of
+  // the same texture always gives the same id.
+  std::uint32_t CreateImage(std::uint32_t textureId, const cUVRect& rect);
+  std::uint32_t LoadImage(const std::string& fileName, const cUVRect& rect);
+
+  // Absent ids answer with entry 0, a null texture, or a size of 1.
+  cImage GetImage(std::uint32_t imageId) const;
+  plat::ITexture* GetTexture(std::uint32_t textureId) const;
+  plat::ITexture* GetImageTexture(std::uint32_t imageId) const;
+  float GetImageWidth(std::uint32_t imageId) const;
+  float GetImageHeight(std::uint32_t imageId) const;
+  std::uint32_t GetTextureWidth(std::uint32_t textureId) const;
+  std::uint32_t GetTextureHeight(std::uint32_t textureId) const;
+
+  // The image with its top-left corner at (x, y), scaled, tinted, turned about its centre and mirrored.
+  void DrawImage(std::uint32_t imageId, std::int32_t x, std::int32_t y, std::uint32_t colour, float angle,
+                 float scaleX, float scaleY, std::uint8_t mirror);
+
+  // Releases every texture but texture 0 and forgets every image but image 0.
+  void UnloadAll();
+
+  std::size_t TextureCount() const { return m_Textures.size(); }
+  std::size_t ImageCount() const { return m_Images.size(); }
+
+ private:
+  cRenderer* m_Renderer;
+  std::string m_Folder;
+  std::map<std::uint32_t, cTexture> m_Textures;
+  std::map<std::uint32_t, cImage> m_Images;
+};

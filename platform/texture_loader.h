@@ -1,0 +1,34 @@
+#pragma once
+// Picture files: PNG (and whatever else the image library reads) into textures, frames out to PNG.
+#include <cstdint>
+#include <string>
+
+#include "platform/graphics_device.h"
+
+namespace plat {
+
+class FileSystem;
+
+// The largest texture side the device makes.
+constexpr int kMaxTextureSide = 8192;
+
+int NextPowerOfTwo(int n);
+
+// Every pixel that is exactly opaque magenta 0xFFFF00FF becomes transparent black 0x00000000; translucent
+// magenta stays as it is.
+void ApplyColourKey(Image& image);
+
+// The picture at the top left of the next power-of-two size in each direction, the rest transparent black.
+Image PadToPowerOfTwo(const Image& image);
+
+// Reads a picture file as 0xAARRGGBB pixels. False when it cannot be read.
+bool LoadPicture(const std::string& hostPath, Image& out);
+
+// A texture's pixels from a game path ("assets\textures\x.png", resolved through files when given):
+// read, colour-keyed and padded. False when the file cannot be read or is too large.
+bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out);
+
+// Writes width x height 0xAARRGGBB pixels as a PNG, opaque unless keepAlpha is set.
+bool SavePng(const std::string& hostPath, const std::uint32_t* pixels, int width, int height, bool keepAlpha = false);
+
+}  // namespace plat
