@@ -129,6 +129,11 @@ plat::HResult cRenderer::EndFrame(bool present) {
 
 void cRenderer::ClearTarget(std::uint32_t colour) { BeginFrame(true, &colour); }
 
+void cRenderer::Update() {
+  if (m_TileMap) m_TileMap->UpdateAll();
+  if (m_ParticleManager) m_ParticleManager->UpdateAll();
+}
+
 void cRenderer::SetWorldTransform(const plat::Mat4& world) {
   if (m_Device) m_Device->SetTransform(plat::TransformKind::World, world);
 }

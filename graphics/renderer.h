@@ -54,6 +54,8 @@ class cRenderer {
   static void RotateQuad(plat::Vertex* quad, const plat::Rect& dest, float angle);
   // A debug line segment, untextured.
   void DrawLine(std::uint32_t colour, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // Advances the tile animations, then the particle effects.
+  void Update();
   // Binds a texture to the device unless it is the one bound last by this renderer. Everything that
   // draws textured through the renderer's device binds through here.
   void BindTexture(plat::ITexture* texture);
