@@ -13,6 +13,7 @@
 #include "input/input_manager.h"
 #include "platform/matrix.h"
 #include "sound/sound_manager.h"
+#include "world/entity_manager.h"
 
 float g_CameraZoom = 0.0f;
 
@@ -32,6 +33,7 @@ cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_NoDrawCursorTile = new cTile(0, 0);
   m_CursorTile->SetInWorld(0);
   m_NoDrawCursorTile->SetInWorld(0);
+  m_EntityManager = new cEntityManager(m_SpriteManager);
 }
 
 cGame::~cGame() {
@@ -44,6 +46,10 @@ cGame::~cGame() {
   delete m_CursorTile;
   delete m_NoDrawCursorTile;
   m_CursorTile = m_NoDrawCursorTile = nullptr;
+  // The entity manager deletes every entity, the players with them.
+  delete m_EntityManager;
+  m_EntityManager = nullptr;
+  m_Player1 = m_Player2 = nullptr;
 }
 
 void cGame::EnterState() {

@@ -9,6 +9,7 @@
 
 class cSpriteManager;
 class cTile;
+class cEntityManager;
 class cVolumeControl;
 class cPlayer;
 class cEnemy;
@@ -112,6 +113,7 @@ class cGame {
   std::int32_t m_NewPlayerX = 0, m_NewPlayerY = 0;
   cTimer* m_LevelCountdown = nullptr;
   std::int32_t m_MusicId = 0, m_HurryMusicId = 0;
+  cEntityManager* m_EntityManager = nullptr;  // owns every entity
   cPlayer* m_Player1 = nullptr;
   cPlayer* m_Player2 = nullptr;
   // The mouse cursor, and the cursor laid over it where drawing is refused.

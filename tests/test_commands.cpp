@@ -5,6 +5,8 @@
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "support/headless_game.h"
+#include "graphics/sprite.h"
+#include "world/entity_manager.h"
 #include "world/player.h"
 
 namespace {
@@ -225,7 +227,9 @@ TEST_F(CommandsTest, UndoLevelScoreBelowAThousandChangesNoLives) {
 }
 
 TEST_F(CommandsTest, LevelStartSettlesTheScoreByWhereItComesFrom) {
-  cPlayer player;
+  cSpriteManager sprites{nullptr};
+  cEntityManager entities{&sprites};
+  cPlayer& player = *entities.CreatePlayer(0);
   game.m_Player1 = &player;
   // From another level: the draw bonus is added.
   game.m_State = 42;
@@ -254,7 +258,9 @@ TEST_F(CommandsTest, LevelStartSettlesTheScoreByWhereItComesFrom) {
 }
 
 TEST_F(CommandsTest, BlackPowerUpOpensTheBonusLevelsOnlyFromTheirLevels) {
-  cPlayer player;
+  cSpriteManager sprites{nullptr};
+  cEntityManager entities{&sprites};
+  cPlayer& player = *entities.CreatePlayer(0);
   game.m_Player1 = &player;
   struct Case { std::int32_t state; std::int32_t after; };
   const Case cases[] = {{42, 59}, {50, 69}, {40, 40}, {70, 70}};

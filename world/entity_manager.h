@@ -26,4 +26,5 @@ class cEntityManager {
  private:
   cSpriteManager* m_Sprites;
   std::map<std::uint32_t, cEntity*> m_Entities;
+  bool m_Published = false;  // this manager set g_EntitySpriteManager
 };

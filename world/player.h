@@ -1,19 +1,67 @@
 #pragma once
-// The player. (Placeholder until the entities land: only what the commands need.)
+// The crayon: the entity the keyboard steers. Its colour is its power-up (white for none), which lasts a
+// colour's time; red shows five flame emitters. Its update runs the controls, moves it, fires the triggers
+// it touches and ends the power-up when the time is up.
 #include <cstdint>
 
-class cPlayer {
+#include "core/timer.h"
+#include "world/auto_list.h"
+#include "world/entity.h"
+
+class cCannon;
+class cInputManager;
+class cParticleEffect;
+
+// Crayon colours, which are also the power-up identities.
+enum : std::uint32_t {
+  kCrayonWhite = 0xFFFFFFFFu,
+  kCrayonYellow = 0xFFFFFF00u,
+  kCrayonRed = 0xFFFF0000u,
+  kCrayonGreen = 0xFF00FF00u,
+  kCrayonPurple = 0xFF8000FFu,
+  kCrayonBrown = 0xFFAA5500u,
+  kCrayonBlack = 0xFF000000u,
+};
+
+class cPlayer : public cEntity, public cAutoList<cPlayer> {
  public:
-  void SetColour(std::uint32_t colour) { m_Colour = colour; }
+  static constexpr std::int32_t kEmitterCount = 5;
+
+  cPlayer(std::uint32_t id, std::uint32_t image);
+  ~cPlayer() override;
+
+  void Update() override;
+  void PauseAnimation() override;
+  void ResumeAnimation() override;
+  void RestartAnimation() override;
+  void Render() override;
+  bool IsDead() const override;
+  void SetDead(bool dead) override;
+
+  // Takes a power-up colour (or white at expiry); a colour already worn refills its time.
+  void SetColour(std::uint32_t colour);
   std::uint32_t GetColour() const { return m_Colour; }
-  bool IsDead() const { return m_Dead; }
-  void SetDead(bool dead) { m_Dead = dead; }
-  void SetMass(float mass) { m_Mass = mass; }
-  void SetRunAcceleration(float acceleration) { m_RunAcceleration = acceleration; }
+  void ShowDigImage();
+
+  // The single-player keys, acting on player 1.
+  void HandleInput(cInputManager* input);
+  // The versus keys, acting on both players.
+  void HandleVersusInput(cInputManager* input);
+
+  cParticleEffect* GetEmitter(std::int32_t index) const { return m_Emitters[index]; }
+
+  cTimer m_IdleTimer;
+  cTimer m_PowerUpTimer;
+  std::uint32_t m_JumpSound = 0;
+  std::uint32_t m_SecondSound = 0;
+  std::uint32_t m_FallImage = 0;
+  std::uint32_t m_DescentImage = 0;
+  std::uint32_t m_Colour = kCrayonWhite;
+  std::uint32_t m_DigImage = 0;
+  std::int32_t m_EmitterCount = kEmitterCount;
+  cParticleEffect* m_Emitters[kEmitterCount] = {};  // owned
+  cCannon* m_Cannon = nullptr;                       // the cannon whose shot the player rides
 
  private:
-  std::uint32_t m_Colour = 0xFFFFFFFFu;
-  bool m_Dead = false;
-  float m_Mass = 1.0f;
-  float m_RunAcceleration = 0.02f;
+  void PlaceEmitters();
 };
