@@ -1,16 +1,23 @@
 #pragma once
-// A volume value between 0 and 1 with a bar whose width shows it.
+// A volume value between 0 and 1 with a bar whose horizontal scale shows it.
+class cTile;
+class cSprite;
+
 class cVolumeControl {
  public:
-  cVolumeControl(int x, int y) : m_X(x), m_Y(y) {}
-  void Adjust(float delta) {
-    m_Value = m_Value + delta;
-    if (m_Value > 1.0f) m_Value = 1.0f;
-    if (m_Value < 0.0f) m_Value = 0.0f;
-  }
+  cVolumeControl(int x, int y);
+  ~cVolumeControl();
+  cVolumeControl(const cVolumeControl&) = delete;
+  cVolumeControl& operator=(const cVolumeControl&) = delete;
+
+  // value += delta, kept within 0..1; the bar's horizontal scale follows.
+  void Adjust(float delta);
   float GetValue() const { return m_Value; }
+  cTile* GetFrame() const { return m_Frame; }
+  cSprite* GetBar() const { return m_Bar; }
 
  private:
-  int m_X, m_Y;
+  cTile* m_Frame;
+  cSprite* m_Bar;
   float m_Value = 1.0f;
 };

@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/game.h"
 #include "core/volume_control.h"
+#include "graphics/sprite.h"
 #include "support/headless_game.h"
 #include "graphics/sprite.h"
 #include "world/entity_manager.h"
@@ -160,9 +161,14 @@ TEST_F(CommandsTest, VolumeCommandsClampBarAndLevel) {
   SoundEffectsOn();
   EXPECT_EQ(game.m_EffectsVolume->GetValue(), 1.0f);
   cVolumeControl bar(0, 0);
+  EXPECT_EQ(bar.GetValue(), 1.0f);
+  bar.Adjust(0.1f);
+  EXPECT_EQ(bar.GetValue(), 1.0f);
   bar.Adjust(-0.7f);
+  EXPECT_FLOAT_EQ(bar.GetBar()->GetScaleX(), 0.3f);
   bar.Adjust(-1.0f);
   EXPECT_EQ(bar.GetValue(), 0.0f);
+  EXPECT_EQ(bar.GetBar()->GetScaleX(), 0.0f);
 }
 
 TEST_F(CommandsTest, CompletingMarksTheLevelOnceAndPlacesTheDoor) {
