@@ -7,6 +7,7 @@
 #include "graphics/tile.h"
 #include "graphics/renderer.h"
 #include "platform/headless/scripted_input.h"
+#include "platform/platform.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -30,6 +31,26 @@ TEST(MainLoop, StartUpCreatesEverythingAndRuns) {
   EXPECT_TRUE(game.platform.window.created);
   EXPECT_TRUE(game.platform.window.shown);
   EXPECT_TRUE(game.platform.messageBox.boxes.empty());
+}
+
+TEST(MainLoop, GraphicsFailureShowsItsBoxAndSkipsTheLoop) {
+  HeadlessGame game;
+  plat::Platform noGraphics = plat::Get();
+  noGraphics.graphics = nullptr;
+  plat::Install(noGraphics);
+  game.Start();
+  ASSERT_EQ(game.platform.messageBox.boxes.size(), 1u);
+  EXPECT_EQ(game.platform.messageBox.boxes[0].text, "Direct3D did not initialize.");
+  EXPECT_EQ(game.platform.messageBox.boxes[0].caption, "This is an error!");
+  EXPECT_EQ(g_Running, 0);
+  EXPECT_NE(g_InputManager, nullptr);
+  EXPECT_NE(g_SoundManager, nullptr);
+  EXPECT_EQ(g_Game, nullptr);
+  EXPECT_EQ(g_GUIManager, nullptr);
+  EXPECT_EQ(g_CollisionManager, nullptr);
+  ShutdownApp();
+  EXPECT_EQ(g_Renderer, nullptr);
+  EXPECT_EQ(g_InputManager, nullptr);
 }
 
 TEST(MainLoop, FrameGateIsStrict) {
