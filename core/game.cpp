@@ -29,6 +29,17 @@ cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_MusicVolume = new cVolumeControl(0, 0);
   m_EffectsVolume = new cVolumeControl(0, 0);
   m_LevelCountdown = new cTimer();
+  m_LoadingSprite = new cSprite(0, 0);
+  m_LoadingTile = new cTile(0, 0);
+  for (cTile*& tile : m_PictureTiles) tile = new cTile(0, 0);
+  m_HudStrip = new cTile(0, 0);
+  m_PauseLayer = new cTile(0, 0);
+  m_LifeIcon = new cTile(0, 0);
+  m_LoadingSprite->SetInWorld(0);
+  m_LoadingTile->SetInWorld(0);
+  m_HudStrip->SetInWorld(0);
+  m_PauseLayer->SetInWorld(0);
+  m_LifeIcon->SetInWorld(0);
   m_CursorTile = new cTile(0, 0);
   m_NoDrawCursorTile = new cTile(0, 0);
   m_CursorTile->SetInWorld(0);
@@ -43,6 +54,18 @@ cGame::~cGame() {
   m_MasterVolume = m_MusicVolume = m_EffectsVolume = nullptr;
   delete m_LevelCountdown;
   m_LevelCountdown = nullptr;
+  delete m_LoadingSprite;
+  delete m_LoadingTile;
+  m_LoadingSprite = nullptr;
+  m_LoadingTile = nullptr;
+  for (cTile*& tile : m_PictureTiles) {
+    delete tile;
+    tile = nullptr;
+  }
+  for (cTile** tile : {&m_HudStrip, &m_PauseLayer, &m_LifeIcon}) {
+    delete *tile;
+    *tile = nullptr;
+  }
   delete m_CursorTile;
   delete m_NoDrawCursorTile;
   m_CursorTile = m_NoDrawCursorTile = nullptr;

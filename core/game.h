@@ -6,8 +6,11 @@
 
 #include "core/commands.h"
 #include "core/timer.h"
+#include "graphics/sprite.h"
 
 class cSpriteManager;
+class cMeterGauge;
+class cDrawingTool;
 class cTile;
 class cEntityManager;
 class cVolumeControl;
@@ -49,7 +52,17 @@ class cGame {
   // Level play, shared by every level state.
   void UpdateLevel();
   void RenderLevel();
+  void PauseLevel();
   void ResumeLevel();
+  void UpdateLevelObjects();
+
+  // Level set-up steps shared by the level loader and the screens.
+  void ShowLoadingScreen();
+  void LoadHUD();
+  void CreatePlayer();
+
+  // Rebuilds the whole level from "assets\\levels\\<fileName>"; false when the file cannot be used.
+  bool LoadLevel(const char* fileName);
 
   // Completion flags, in this order: tutorial, Grass1, Grass3, Desert1, Desert3, Snow1, snowlevel1.
   enum { kTutorial, kGrass1, kGrass3, kDesert1, kDesert3, kSnow1, kSnowLevel1, kLevelCount };
@@ -111,7 +124,16 @@ class cGame {
   std::uint8_t m_Wipe = 0;
   std::int32_t m_WipeIndex = 0;
   std::int32_t m_NewPlayerX = 0, m_NewPlayerY = 0;
+  cTile* m_LoadingTile = nullptr;
+  cSprite* m_LoadingSprite = nullptr;
   cTimer* m_LevelCountdown = nullptr;
+  cDrawingTool* m_DrawingTool = nullptr;
+  cMeterGauge* m_MeterGauge = nullptr;
+  // Pictures placed by screens; the first is the background tile (also the level's background picture).
+  cTile* m_PictureTiles[6] = {};
+  cTile* m_HudStrip = nullptr;
+  cTile* m_PauseLayer = nullptr;
+  cTile* m_LifeIcon = nullptr;
   std::int32_t m_MusicId = 0, m_HurryMusicId = 0;
   cEntityManager* m_EntityManager = nullptr;  // owns every entity
   cPlayer* m_Player1 = nullptr;
@@ -119,6 +141,9 @@ class cGame {
   // The mouse cursor, and the cursor laid over it where drawing is refused.
   cTile* m_CursorTile = nullptr;
   cTile* m_NoDrawCursorTile = nullptr;
+  // Animation ids of the banner letters L, E, V, C, A, R.
+  std::int32_t m_BannerAnimations[6] = {};
+  cSprite m_BannerLetters[10] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
   cTimer m_LevelClearStopwatch;
 
  private:

@@ -31,36 +31,60 @@ const NamedKind* Find(const NamedKind* table, std::size_t count, const std::stri
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The text of the first node the expression selects; false when it selects none.
-bool SelectText(const plat::XmlNode& from, const char* xpath, std::string& out) {
+// Leading blanks, an optional sign and decimal digits, read up to the first other character; text without
+// digits reads as 0. False when the magnitude exceeds the limit.
+bool ParseBoundedDecimal(const std::string& text, std::int64_t limit, std::int64_t& out) {
+  std::size_t p = 0;
+  while (p < text.size() && IsBlank(text[p])) ++p;
+  bool negative = false;
+  if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+  std::int64_t value = 0;
+  for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) {
+    value = value * 10 + (text[p] - '0');
+    if (value > limit) return false;
+  }
+  out = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+bool GetNodeText(const plat::XmlNode& from, const char* xpath, std::string& out) {
   const plat::XmlNode node = from.SelectSingleNode(xpath);
   if (!node) return false;
   out = node.Text();
   return true;
 }
 
-bool SelectText(const plat::XmlDocument& doc, const char* xpath, std::string& out) {
+bool GetNodeText(const plat::XmlDocument& doc, const char* xpath, std::string& out) {
   const plat::XmlNode node = doc.SelectSingleNode(xpath);
   if (!node) return false;
   out = node.Text();
   return true;
 }
 
-}  // namespace
+bool GetChildNodes(const plat::XmlDocument& doc, const char* xpath, std::vector<plat::XmlNode>& out) {
+  out.clear();
+  const plat::XmlNode node = doc.SelectSingleNode(xpath);
+  if (!node) return false;
+  out = node.ChildElements();
+  return true;
+}
 
 bool ParseLevelSize(const std::string& text, std::int32_t& out) {
   std::size_t p = 0;
   while (p < text.size() && IsBlank(text[p])) ++p;
-  bool negative = false;
-  if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-  if (p >= text.size() || text[p] < '0' || text[p] > '9') return false;
+  if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+  if (p >= text.size() || text[p] < '0' || text[p] > '9') return false;  // no digits
   std::int64_t value = 0;
-  for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) {
-    value = value * 10 + (text[p] - '0');
-    if (value > 2147483648LL) return false;
-  }
-  if (negative) value = -value;
-  if (value < 1 || value > kMaxLevelCells) return false;
+  if (!ParseBoundedDecimal(text, 2147483648LL, value) || value < 1 || value > kMaxLevelCells) return false;
+  out = static_cast<std::int32_t>(value);
+  return true;
+}
+
+bool ParsePosition(const std::string& text, std::int32_t& out) {
+  std::int64_t value = 0;
+  if (!ParseBoundedDecimal(text, kMaxPosition, value)) return false;
   out = static_cast<std::int32_t>(value);
   return true;
 }
@@ -74,9 +98,8 @@ bool ReadMapObject(const plat::XmlNode& element, cMapObjectDesc& out) {
   out = cMapObjectDesc();
   out.name = element.Name();
   std::string x, y;
-  if (!SelectText(element, "@x", x) || !SelectText(element, "@y", y)) return false;
-  out.x = plat::ParseDecimal(x.c_str());
-  out.y = plat::ParseDecimal(y.c_str());
+  if (!GetNodeText(element, "@x", x) || !GetNodeText(element, "@y", y)) return false;
+  if (!ParsePosition(x, out.x) || !ParsePosition(y, out.y)) return false;
 
   const std::string& name = out.name;
   std::string field;
@@ -85,21 +108,21 @@ bool ReadMapObject(const plat::XmlNode& element, cMapObjectDesc& out) {
     return true;
   }
   if (name == "Zave" || name == "Powerup") {
-    if (!SelectText(element, "Color", field)) return false;
+    if (!GetNodeText(element, "Color", field)) return false;
     out.kind = name == "Zave" ? eMapObjectKind::kZave : eMapObjectKind::kPowerUp;
     out.colour = plat::ParseColourHex(field.c_str());
     return true;
   }
   if (name == "Conveyor") {
     std::string direction;
-    if (!SelectText(element, "Length", field) || !SelectText(element, "Direction", direction)) return false;
+    if (!GetNodeText(element, "Length", field) || !GetNodeText(element, "Direction", direction)) return false;
     out.kind = eMapObjectKind::kConveyor;
     out.length = plat::ParseDecimal(field.c_str());
     out.direction = direction == "Left" ? 0 : 1;
     return true;
   }
   if (const NamedKind* hint = Find(kHints, sizeof kHints / sizeof kHints[0], name)) {
-    if (!SelectText(element, "HoverText", field)) return false;
+    if (!GetNodeText(element, "HoverText", field)) return false;
     out.kind = eMapObjectKind::kHint;
     out.hintKind = hint->kind;
     out.hoverText = field;
@@ -118,14 +141,14 @@ eLevelFileResult ReadLevelDocument(const plat::XmlDocument& doc, cLevelFile& out
   if (!doc.Root()) return eLevelFileResult::kNotLoaded;
 
   std::string width, height, foreground, background;
-  if (!SelectText(doc, "//@tileset", out.tileset) || !SelectText(doc, "//@background", out.background) ||
-      !SelectText(doc, "//@music", out.music) || !SelectText(doc, "//@width", width) ||
-      !SelectText(doc, "//@height", height) || !SelectText(doc, "//Foreground", foreground) ||
-      !SelectText(doc, "//Background", background)) {
+  if (!GetNodeText(doc, "//@tileset", out.tileset) || !GetNodeText(doc, "//@background", out.background) ||
+      !GetNodeText(doc, "//@music", out.music) || !GetNodeText(doc, "//@width", width) ||
+      !GetNodeText(doc, "//@height", height) || !GetNodeText(doc, "//Foreground", foreground) ||
+      !GetNodeText(doc, "//Background", background)) {
     return eLevelFileResult::kMissingItem;
   }
-  const plat::XmlNode things = doc.SelectSingleNode("//MapThings");
-  if (!things) return eLevelFileResult::kMissingItem;
+  std::vector<plat::XmlNode> things;
+  if (!GetChildNodes(doc, "//MapThings", things)) return eLevelFileResult::kMissingItem;
   if (!ParseLevelSize(width, out.width) || !ParseLevelSize(height, out.height)) {
     out.width = out.height = 0;
     return eLevelFileResult::kBadSize;
@@ -135,8 +158,7 @@ eLevelFileResult ReadLevelDocument(const plat::XmlDocument& doc, cLevelFile& out
   ReadTileLayer(foreground, cells, out.foreground);
   ReadTileLayer(background, cells, out.backgroundLayer);
 
-  // Only element children count: comments, processing instructions and text between them are skipped.
-  for (const plat::XmlNode& element : things.ChildElements()) {
+  for (const plat::XmlNode& element : things) {
     cMapObjectDesc object;
     if (ReadMapObject(element, object)) out.objects.push_back(std::move(object));
   }

@@ -40,18 +40,33 @@ enum class eLevelFileResult {
 };
 
 constexpr std::int32_t kMaxLevelCells = 500;
+// The largest distance of a map object from the level's origin, in pixels: far beyond the largest level
+// (16000 pixels), and far enough from the 32-bit limits that nothing computed from a position overflows.
+constexpr std::int32_t kMaxPosition = 1000000;
 
 eLevelFileResult ReadLevelDocument(const plat::XmlDocument& doc, cLevelFile& out);
 eLevelFileResult ReadLevelFile(const std::string& hostPath, cLevelFile& out);
 eLevelFileResult ReadLevelText(const std::string& xml, cLevelFile& out);
 
-// One map-object element; false when the element makes nothing (unknown name, or x, y or a needed field
-// missing).
+// The text of the first node the expression selects from the document or the element; false when it
+// selects none (the caller decides what a missing item means).
+bool GetNodeText(const plat::XmlDocument& doc, const char* xpath, std::string& out);
+bool GetNodeText(const plat::XmlNode& from, const char* xpath, std::string& out);
+// The element children of the first node the expression selects, in document order; comments, processing
+// instructions and text between them are not listed. False when the expression selects nothing.
+bool GetChildNodes(const plat::XmlDocument& doc, const char* xpath, std::vector<plat::XmlNode>& out);
+
+// One map-object element; false when the element makes nothing (unknown name, x or y missing or beyond
+// kMaxPosition either way, or a needed field missing).
 bool ReadMapObject(const plat::XmlNode& element, cMapObjectDesc& out);
 
 // A level size: blanks, an optional sign and digits, read up to the first other character, within
 // 1 .. 500. False for text without digits, a number outside 32 bits or outside the range.
 bool ParseLevelSize(const std::string& text, std::int32_t& out);
+
+// A map object's x or y: read as a size is, text without digits giving 0; false when the magnitude
+// exceeds kMaxPosition.
+bool ParsePosition(const std::string& text, std::int32_t& out);
 
 // A plain file name for an asset folder: not empty, not "." or "..", no "\", "/" or ":".
 bool IsPlainFileName(const std::string& name);

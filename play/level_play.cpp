@@ -1,7 +1,151 @@
-// Level play shared by every level state. The level update, render and resume are built with level play;
-// until then a level state runs and draws nothing of its own.
+// Level play shared by every level state: the frame's update (clocks, pause, hurry-up, deaths, completion,
+// entities, collision, level objects, the clear banner, the crayon tint), pausing and resuming, and the
+// drawing of the level's world.
+#include "core/app.h"
 #include "core/game.h"
+#include "core/profiler.h"
+#include "graphics/particle.h"
+#include "graphics/renderer.h"
+#include "graphics/sprite.h"
+#include "graphics/tile.h"
+#include "graphics/tile_map.h"
+#include "input/input_manager.h"
+#include "sound/sound_manager.h"
+#include "world/collision_manager.h"
+#include "world/entity.h"
+#include "world/player.h"
 
-void cGame::UpdateLevel() {}
-void cGame::RenderLevel() {}
-void cGame::ResumeLevel() {}
+namespace {
+
+constexpr std::uint8_t kKeyEscape = 1;
+constexpr float kHurryUpSeconds = 33.0f;
+constexpr float kDeathWaitSeconds = 4.0f;
+constexpr std::uint32_t kBannerHidden = 0x00FFFFFFu;
+
+// The countdown's seconds left, not clamped: what is left at its last tick less what has run since.
+float TimeLeft(const cTimer& countdown) { return countdown.GetRemaining() - countdown.GetElapsed(); }
+
+// The overworld, the level hub and the versus arena have no clock that runs out.
+bool HasNoTimeLimit(std::int32_t state) { return state == 24 || state == 70 || state == 12; }
+
+}  // namespace
+
+void cGame::UpdateLevel() {
+  // A level that failed to load has no player: nothing runs until the next screen is entered.
+  if (!m_Player1) return;
+  StartProfile(kProfileLevelUpdate);
+
+  m_LevelCountdown->Tick();
+
+  if (!m_Player1->IsDead() && cInputManager::KeyPressed(kKeyEscape)) {
+    if (m_Paused) {
+      ResumeLevel();
+    } else {
+      PauseLevel();
+    }
+  }
+
+  if (TimeLeft(*m_LevelCountdown) <= kHurryUpSeconds && !m_HurryUp &&
+      (!HasNoTimeLimit(m_State) || (m_State == 24 && m_MatchTimer))) {
+    g_SoundManager->Stop(static_cast<std::uint32_t>(m_MusicId));
+    g_SoundManager->Play(static_cast<std::uint32_t>(m_HurryMusicId));
+    m_HurryUp = 1;
+  }
+
+  if (TimeLeft(*m_LevelCountdown) <= 0.0f && !HasNoTimeLimit(m_State)) m_Player1->SetDead(true);
+
+  if (m_Player1->GetY() > m_LevelHeight && m_State != 24) {
+    m_Player1->SetDead(true);
+    m_Player1->m_VelocityX = 0.0f;
+  }
+
+  const bool dead = m_Player1->IsDead();
+  if (dead) {
+    const float t = TimeLeft(*m_LevelCountdown);
+    m_TimeLeftAtDeath = static_cast<std::int32_t>(t > 0.0f ? t : 0.0f);
+    m_LevelCountdown->Stop();
+    g_SoundManager->Stop(static_cast<std::uint32_t>(m_HurryMusicId));
+    g_SoundManager->UnloadAll();
+    if (m_Player1->m_DeathTimer.GetElapsed() > kDeathWaitSeconds) {
+      if (m_Lives <= 0) {
+        GoToLoseScreen();
+      } else {
+        Retry();
+      }
+    }
+  }
+
+  if (m_Paused) {
+    if (m_Lives <= 0) {
+      GoToLoseScreen();
+    } else if (dead) {
+      Retry();
+    }
+    StopProfile();
+    return;
+  }
+
+  if (m_State != 70 && m_State != 12 && m_State != 58 && m_State != 68 && m_State != 24 && IsLevelCleared()) {
+    m_LevelCountdown->Stop();
+    GoToOverworld();
+  }
+
+  cEntity::UpdateAll();
+  g_CollisionManager->Update();
+  UpdateLevelObjects();
+
+  if (m_State != 70 && m_State != 24) {
+    const bool cleared = m_BebosCollected >= m_BebosInLevel;
+    if (cleared && m_BannerLetters[0].GetColour() == kBannerHidden) m_LevelClearStopwatch.Reset();
+    const cPoint* camera = g_Renderer->GetCamera();
+    for (int i = 0; i < 10; ++i) {
+      cSprite& letter = m_BannerLetters[i];
+      const int column = i < 5 ? i : i - 5;
+      letter.SetPosition(camera->x + 80 + 128 * column, camera->y + (i < 5 ? 200 : 348));
+      letter.Update();
+      if (cleared) {
+        std::uint32_t alpha = (letter.GetColour() >> 24) + 10;
+        if (alpha > 255) alpha = 255;
+        letter.SetColour((alpha << 24) | 0x00FFFFFFu);
+      }
+    }
+  }
+
+  if (cSprite* sprite = m_Player1->GetSprite()) {
+    const std::uint32_t tint = sprite->GetColour();
+    m_LifeIcon->SetColour(tint);
+    m_CursorTile->SetColour(tint);
+  }
+
+  StopProfile();
+}
+
+void cGame::PauseLevel() {
+  m_Paused = 1;
+  m_LevelCountdown->Pause();
+  cEntity::PauseAll();
+  if (m_Player1 && !m_Player1->IsDead()) g_SoundManager->SetGroupVolume(cSoundManager::kMasterGroup, 0.3f);
+}
+
+void cGame::ResumeLevel() {
+  g_SoundManager->SetGroupVolume(cSoundManager::kMasterGroup, 1.0f);
+  if (!m_Player1 || m_Player1->IsDead()) return;
+  m_Paused = 0;
+  m_LevelCountdown->Reset();
+  cEntity::ResumeAll();
+}
+
+// The level's world, back to front: its picture, the background tiles, particles, entities, the
+// foreground tiles and the clear banner.
+void cGame::RenderLevel() {
+  if (!m_Player1) return;
+  StartProfile(kProfileLevelRender);
+  m_PictureTiles[0]->Draw();
+  cTileMap* map = g_Renderer->GetTileMap();
+  map->DrawLayer0();
+  g_Renderer->GetParticleManager()->DrawAll();
+  cEntity::RenderAll();
+  map->DrawLayer1();
+  for (cSprite& letter : m_BannerLetters) letter.Draw();
+  StopProfile();
+}

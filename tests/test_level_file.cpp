@@ -257,9 +257,8 @@ TEST(MapObjects, FieldsReadAsTheFormatSays) {
       R"(<Zave x="0" y="0"><Color></Color></Zave>)"
       R"(<Conveyor x="0" y="0"><Length>abc</Length><Direction>left</Direction></Conveyor>)"
       R"(<Conveyor x="0" y="0"><Length>-4</Length><Direction>Left</Direction></Conveyor>)"
-      R"(<Player x="99999999999" y="-99999999999"/>)"
       R"(<DrawHint x="1" y="2"><HoverText></HoverText></DrawHint>)");
-  ASSERT_EQ(o.size(), 7u);
+  ASSERT_EQ(o.size(), 6u);
   EXPECT_EQ(o[0].x, -7);
   EXPECT_EQ(o[0].y, 0);
   EXPECT_EQ(o[0].colour, 0xFF00FF00u);
@@ -269,9 +268,21 @@ TEST(MapObjects, FieldsReadAsTheFormatSays) {
   EXPECT_EQ(o[3].direction, 1);  // only exactly "Left" pushes left
   EXPECT_EQ(o[4].length, -4);
   EXPECT_EQ(o[4].direction, 0);
-  EXPECT_EQ(o[5].x, 2147483647);
-  EXPECT_EQ(o[5].y, -2147483647 - 1);
-  EXPECT_EQ(o[6].hoverText, "");
+  EXPECT_EQ(o[5].hoverText, "");
+}
+
+TEST(MapObjects, PositionsFarBeyondAnyLevelMakeNothing) {
+  // Nothing computed from a kept position can overflow; such objects are skipped like ones without x or y.
+  const std::vector<cMapObjectDesc> o = ObjectsOf(
+      R"(<Player x="1000000" y="-1000000"/>)"
+      R"(<Player x="1000001" y="0"/>)"
+      R"(<Player x="0" y="-1000001"/>)"
+      R"(<Player x="2147483647" y="0"/>)"
+      R"(<BlackPen x="0" y="12333333333333333333333333333336"/>)"
+      R"(<Chalk x="-99999999999" y="0"/>)");
+  ASSERT_EQ(o.size(), 1u);
+  EXPECT_EQ(o[0].x, 1000000);
+  EXPECT_EQ(o[0].y, -1000000);
 }
 
 TEST(MapObjects, EveryNameMakesItsKind) {

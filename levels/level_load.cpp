@@ -1,0 +1,153 @@
+// Building a level from its file: the shared registries are emptied, the file is read and checked as a
+// whole, and only then are the tile map, the players, the HUD, the sounds and the map objects made.
+#include <string>
+
+#include "core/app.h"
+#include "core/game.h"
+#include "core/volume_control.h"
+#include "graphics/animation.h"
+#include "graphics/font_manager.h"
+#include "graphics/particle.h"
+#include "graphics/renderer.h"
+#include "graphics/sprite.h"
+#include "graphics/texture_manager.h"
+#include "graphics/tile.h"
+#include "graphics/tile_map.h"
+#include "levels/level_file.h"
+#include "levels/map_objects.h"
+#include "platform/crt.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "sound/sound_manager.h"
+#include "world/break_block.h"
+#include "world/cannon.h"
+#include "world/collision_manager.h"
+#include "world/entity_manager.h"
+
+namespace {
+
+const char* const kLevelFolder = "assets\\levels\\";
+constexpr std::int32_t kCell = 32;
+constexpr std::uint32_t kBannerHidden = 0x00FFFFFFu;
+
+// A name from the level file, used as given when it is a plain file name; any other name is not opened
+// and loads nothing, as a missing file would.
+std::string AssetName(const std::string& name) { return IsPlainFileName(name) ? name : std::string(); }
+
+// Empties the level-object lists. The break blocks stay when the same level is entered again: they are
+// restored once the new objects exist.
+void ClearLevelObjects(bool keepBreakBlocks) {
+  if (!keepBreakBlocks) cAutoList<cBreakBlock>::DeleteAll();
+  cAutoList<cCannon>::DeleteAll();
+}
+
+// A level that cannot be built leaves nothing of the previous one behind that level play could still
+// reach: no entities, no players, no level objects, no extra solids.
+void AbandonLevel(cGame& game) {
+  if (game.m_EntityManager) game.m_EntityManager->Clear();
+  game.m_Player1 = nullptr;
+  game.m_Player2 = nullptr;
+  ClearLevelObjects(false);
+  if (g_CollisionManager) g_CollisionManager->ClearExtraSolids();
+}
+
+void FillLayer(cTileMap& map, const cLevelFile& level, bool background) {
+  const std::vector<std::int32_t>& numbers = background ? level.backgroundLayer : level.foreground;
+  for (std::int32_t y = 0; y < level.height; ++y) {
+    for (std::int32_t x = 0; x < level.width; ++x) {
+      cTile* cell = map.GetTile(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), false);
+      if (!cell) continue;
+      const std::int32_t number = numbers[static_cast<std::size_t>(y) * level.width + x];
+      cell->SetVisible(number < cTile::kEmptyType ? 1 : 0);
+      if (background) cell->SetAnimated(0);
+      cell->SetType(static_cast<std::uint32_t>(number));
+      cell->SetPosition(x * kCell, y * kCell);
+      if (background) {
+        cell->SetSurface(0);
+        cell->UpdateShape();
+      }
+    }
+  }
+  map.FillVertexBuffer(background);
+}
+
+}  // namespace
+
+bool cGame::LoadLevel(const char* fileName) {
+  ShowLoadingScreen();
+  cTileMap* map = g_Renderer->GetTileMap();
+  cTextureManager* textures = g_Renderer->GetTextureManager();
+  cFontManager* fonts = g_Renderer->GetFontManager();
+  map->Reset();
+  textures->UnloadAll();
+  g_SoundManager->UnloadAll();
+  g_Renderer->GetParticleManager()->RemoveAllButDefault();
+  fonts->UnloadAll();
+
+  // The whole path is lower-cased: level files are stored under lower-case names.
+  const std::string gamePath = plat::LowerAscii(std::string(kLevelFolder) + (fileName ? fileName : ""));
+  plat::FileSystem* files = plat::Get().files;
+  cLevelFile level;
+  if (ReadLevelFile(files ? files->Resolve(gamePath) : gamePath, level) != eLevelFileResult::kOk) {
+    AbandonLevel(*this);
+    return false;
+  }
+
+  m_BebosCollected = 0;
+  m_BebosInLevel = 0;
+  m_EntityManager->Clear();
+  m_Player1 = m_Player2 = nullptr;
+  ClearLevelObjects(m_Restart != 0);
+  CreatePlayer();
+
+  g_CollisionManager->ClearExtraSolids();
+
+  fonts->LoadFont("Gadzoox.ttf", false, 34, 1, 0);
+  fonts->LoadFont("Seriffic Grunge.ttf", false, 48, 0, 0);
+  fonts->LoadFont("Seriffic Grunge.ttf", false, 32, 0, 0);
+
+  map->LoadTileset(AssetName(level.tileset), 1);
+  m_PictureTiles[0]->SetImage(textures->LoadImage(AssetName(level.background), cUVRect(0.0f, 1.0f, 0.0f, 1.0f)));
+  m_PictureTiles[0]->SetPosition(0, 0);
+
+  m_MusicId = static_cast<std::int32_t>(g_SoundManager->LoadSound(AssetName(level.music), false, true));
+  m_HurryMusicId = static_cast<std::int32_t>(g_SoundManager->LoadSound("TimeRunOut.mp3", true, false));
+  g_SoundManager->SetGroupVolume(cSoundManager::kMusicGroup, m_MusicVolume->GetValue());
+  g_SoundManager->SetGroupVolume(cSoundManager::kEffectsGroup, m_EffectsVolume->GetValue());
+  m_ZaveSavedSoundId = static_cast<std::int32_t>(g_SoundManager->LoadSound("SaveZave.mp3", true, false));
+
+  m_LevelWidth = level.width * kCell;
+  m_LevelHeight = level.height * kCell;
+  map->SetSize(&level.width, &level.height);
+
+  LoadHUD();
+
+  // The foreground pass bakes its picture; the background pass then overwrites every cell, so the cells
+  // keep the background layer's types and shapes for collision and drawing.
+  FillLayer(*map, level, false);
+  FillLayer(*map, level, true);
+
+  for (const cMapObjectDesc& object : level.objects) CreateMapObject(*this, object);
+
+  m_ControlsEnabled = 1;
+
+  // The level-clear banner. The sheet has one row of 3 frames of 128 x 128 per letter, from the top: L, E,
+  // V, C, R, A. The game keeps the animations in the order L, E, V, C, A, R.
+  const std::uint32_t banner = textures->LoadTexture("level_clear.png");
+  cAnimationManager* animations = g_Renderer->GetAnimationManager();
+  enum { kL, kE, kV, kC, kA, kR };
+  const int rowLetters[6] = {kL, kE, kV, kC, kR, kA};
+  for (std::uint32_t row = 0; row < 6; ++row) {
+    m_BannerAnimations[rowLetters[row]] =
+        static_cast<std::int32_t>(animations->CreateStripAnimation(banner, 3, 60, 128, 128, (row * 128) << 16));
+  }
+  const int spelt[10] = {kL, kE, kV, kE, kL, kC, kL, kE, kA, kR};
+  for (int i = 0; i < 10; ++i) {
+    m_BannerLetters[i].SetImage(static_cast<std::uint32_t>(m_BannerAnimations[spelt[i]]));
+    m_BannerLetters[i].SetColour(kBannerHidden);
+  }
+
+  m_LevelClearStopwatch.Restart();
+  m_LevelClearStopwatch.Pause();
+  return true;
+}
