@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <map>
 
 #include "platform/file_system.h"
 
@@ -61,13 +65,73 @@ bool LoadPicture(const std::string& hostPath, Image& out) {
   return ok;
 }
 
+namespace {
+
+// Decoded, keyed and padded pictures of recent loads. Every screen and level entry unloads its textures
+// and loads the same HUD, sheets and pictures again; decoding a large PNG takes tens of milliseconds, so
+// the ready pixels are kept (up to a memory budget, least recently used first out). An entry is used only
+// while the file's size and modification time are unchanged.
+class PictureCache {
+ public:
+  bool Find(const std::string& path, const struct stat& st, Image& out) {
+    auto hit = m_Entries.find(path);
+    if (hit == m_Entries.end()) return false;
+    Entry& entry = hit->second;
+    if (entry.size != st.st_size || entry.mtime != st.st_mtim.tv_sec || entry.mtimeNs != st.st_mtim.tv_nsec) {
+      Drop(hit);
+      return false;
+    }
+    m_Order.splice(m_Order.begin(), m_Order, entry.order);
+    out = entry.image;
+    return true;
+  }
+
+  void Store(const std::string& path, const struct stat& st, const Image& image) {
+    const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+    if (bytes > kBudgetBytes) return;
+    auto old = m_Entries.find(path);
+    if (old != m_Entries.end()) Drop(old);
+    while (m_Bytes + bytes > kBudgetBytes && !m_Order.empty()) Drop(m_Entries.find(m_Order.back()));
+    m_Order.push_front(path);
+    m_Entries[path] = Entry{image, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, m_Order.begin()};
+    m_Bytes += bytes;
+  }
+
+ private:
+  static constexpr std::size_t kBudgetBytes = 128u << 20;
+  struct Entry {
+    Image image;
+    off_t size;
+    time_t mtime;
+    long mtimeNs;
+    std::list<std::string>::iterator order;
+  };
+  void Drop(std::map<std::string, Entry>::iterator it) {
+    m_Bytes -= it->second.image.pixels.size() * sizeof(std::uint32_t);
+    m_Order.erase(it->second.order);
+    m_Entries.erase(it);
+  }
+
+  std::map<std::string, Entry> m_Entries;
+  std::list<std::string> m_Order;  // most recently used first
+  std::size_t m_Bytes = 0;
+};
+
+PictureCache g_PictureCache;
+
+}  // namespace
+
 bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out) {
   const std::string hostPath = files ? files->Resolve(gamePath) : gamePath;
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (g_PictureCache.Find(hostPath, st, out)) return true;
   Image picture;
   if (!LoadPicture(hostPath, picture)) return false;
   if (picture.width > kMaxTextureSide || picture.height > kMaxTextureSide) return false;
   ApplyColourKey(picture);
   out = PadToPowerOfTwo(picture);
+  g_PictureCache.Store(hostPath, st, out);
   return true;
 }
 

@@ -226,3 +226,17 @@ TEST_F(TexturesTest, ReleasingABoundTextureIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(TexturesTest, RepeatedLoadsFollowTheFileOnDisk) {
+  plat::Image first, again, changed;
+  ASSERT_TRUE(plat::LoadTextureImage(&platform_->files, "assets\\textures\\square.png", first));
+  ASSERT_TRUE(plat::LoadTextureImage(&platform_->files, "assets\\textures\\square.png", again));
+  EXPECT_EQ(again.pixels, first.pixels);
+  // A changed file is decoded again, never served from an earlier load.
+  Write("square.png", Filled(16, 16, 0xFF123456u));
+  ASSERT_TRUE(plat::LoadTextureImage(&platform_->files, "assets\\textures\\square.png", changed));
+  EXPECT_EQ(changed.width, 16);
+  EXPECT_EQ(changed.pixels[0], 0xFF123456u);
+  std::filesystem::remove(dir_ + "/assets/textures/square.png");
+  EXPECT_FALSE(plat::LoadTextureImage(&platform_->files, "assets\\textures\\square.png", changed));
+}
