@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
 #include "core/game.h"
 #include "support/headless_game.h"
 
