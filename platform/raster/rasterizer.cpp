@@ -30,7 +30,7 @@ std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
 
 // floor(n / d) while n grows by a fixed step each row, kept exact with a remainder.
 struct FloorStepper {
-  std::int64_t q = 0, r = 0, d = 1, sq = 0, sr = 0;
+  std::int64_t q, r, d, sq, sr;  // set by Init
   void Init(std::int64_t n, std::int64_t den, std::int64_t step) {
     d = den;
     q = FloorDiv(n, d);
@@ -39,14 +39,42 @@ struct FloorStepper {
     sr = step - sq * d;
   }
   void Step() {
+    // Without a branch: the carry is as likely as not on a slanted edge.
     q += sq;
     r += sr;
-    if (r >= d) {
-      r -= d;
-      ++q;
-    }
+    const std::int64_t carry = r >= d ? 1 : 0;
+    q += carry;
+    r -= d & -carry;
   }
 };
+
+constexpr int kMaxCorners = 4;
+
+struct RowBounds {
+  std::int64_t j0, j1, i0, i1;
+};
+
+// Calls emit(j, lo, hi) for the rows j0..j1 where the edges leave pixels lo..hi inside i0..i1; the edge
+// counts are fixed so that the loops over them unroll.
+template <int kLower, int kUpper, class Emit>
+void EachRow(const FloorStepper (&lowerEdges)[kMaxCorners], const FloorStepper (&upperEdges)[kMaxCorners],
+             const RowBounds& bounds, Emit& emit) {
+  FloorStepper lower[kLower], upper[kUpper];
+  for (int k = 0; k < kLower; ++k) lower[k] = lowerEdges[k];
+  for (int k = 0; k < kUpper; ++k) upper[k] = upperEdges[k];
+  for (std::int64_t j = bounds.j0; j <= bounds.j1; ++j) {
+    std::int64_t lo = bounds.i0, hi = bounds.i1;
+    for (int k = 0; k < kLower; ++k) {
+      lo = std::max(lo, lower[k].q);
+      lower[k].Step();
+    }
+    for (int k = 0; k < kUpper; ++k) {
+      hi = std::min(hi, upper[k].q);
+      upper[k].Step();
+    }
+    if (lo <= hi) emit(j, lo, hi);
+  }
+}
 
 // A texel coordinate (or step) reduced modulo the texture period, in 32.32 fixed point.
 // The period is a power of two, so value - floor(value / period) * period is exact.
@@ -64,18 +92,36 @@ std::uint32_t ClampChannel(std::int64_t fixed16) {
 
 double ToPixels(std::int64_t fixed) { return static_cast<double>(fixed) / static_cast<double>(kSubOne); }
 
-// Blends fetched texels with the vertex colour: white, white with alpha, or anything.
-void BlendRun(std::uint32_t* dst, const std::uint32_t* texels, int count, std::uint32_t colour) {
-  if (colour == 0xFFFFFFFFu) {
-    BlendTexels(dst, texels, count);
-  } else if ((colour & 0xFFFFFFu) == 0xFFFFFFu) {
-    BlendTexelsAlpha(dst, texels, count, colour >> 24);
-  } else {
-    BlendTexelsTinted(dst, texels, count, colour);
+}  // namespace
+
+// ---- lazy clears --------------------------------------------------------------------------------
+
+void Rasterizer::Clear(std::uint32_t colour) {
+  if (!fastPaths_) {
+    std::fill_n(target_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour);
+    std::fill(pendingRows_.begin(), pendingRows_.end(), 0);
+    pendingCount_ = 0;
+    return;
   }
+  pendingColour_ = colour;
+  std::fill(pendingRows_.begin(), pendingRows_.end(), 1);
+  pendingCount_ = height_;
 }
 
-}  // namespace
+void Rasterizer::Settle() {
+  for (int y = 0; pendingCount_ != 0 && y < height_; ++y) ReadyRow(y);
+}
+
+void Rasterizer::SettleRow(int y, bool overwritten) {
+  if (!overwritten) std::fill_n(target_ + static_cast<std::ptrdiff_t>(y) * width_, width_, pendingColour_);
+  pendingRows_[static_cast<std::size_t>(y)] = 0;
+  --pendingCount_;
+}
+
+bool Rasterizer::WritesOpaque() const {
+  if (gouraud_) return false;
+  return texture_ ? colour_ == 0xFFFFFFFFu && texture_->Opaque() : (colour_ >> 24) == 0xFFu;
+}
 
 // ---- set-up -------------------------------------------------------------------------------------
 
@@ -101,6 +147,8 @@ bool Rasterizer::MakeTexturePlanes(const ScreenVertex& a, const ScreenVertex& b,
     if (!std::isfinite(x)) return false;
   out.s = FixedPlane{ToFixedWrapped(out.s00, w), ToFixedWrapped(out.sdx, w), ToFixedWrapped(out.sdy, w)};
   out.t = FixedPlane{ToFixedWrapped(out.t00, h), ToFixedWrapped(out.tdx, h), ToFixedWrapped(out.tdy, h)};
+  out.walk = TexelWalk(texture_->Texels(), texture_->WidthShift(), texture_->WidthMask(), texture_->HeightMask(),
+                       out.s.base, out.s.dx, out.s.dy, out.t.base, out.t.dx, out.t.dy);
   return true;
 }
 
@@ -133,7 +181,29 @@ bool Rasterizer::MakeColourPlanes(const ScreenVertex& a, const ScreenVertex& b, 
 
 // ---- primitives ---------------------------------------------------------------------------------
 
+bool Rasterizer::OffTarget(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin, std::int64_t ymax) const {
+  // The fills cover at most the centres i with ceil(xmin / 256) <= i <= floor(xmax / 256), and the same
+  // for rows.
+  return xmax < 0 || ymax < 0 || xmin > (width_ - 1) * kSubOne || ymin > (height_ - 1) * kSubOne;
+}
+
+bool Rasterizer::StrictlyConvex(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                                const ScreenVertex& d, bool& reversed) {
+  // The turn at q on the way p -> q -> r; four turns of one sign make a convex, simple quad.
+  auto turn = [](const ScreenVertex& p, const ScreenVertex& q, const ScreenVertex& r) {
+    return (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
+  };
+  const std::int64_t t[4] = {turn(d, a, b), turn(a, b, c), turn(b, c, d), turn(c, d, a)};
+  const bool positive = t[0] > 0 && t[1] > 0 && t[2] > 0 && t[3] > 0;
+  const bool negative = t[0] < 0 && t[1] < 0 && t[2] < 0 && t[3] < 0;
+  reversed = negative;
+  return positive || negative;
+}
+
 void Rasterizer::Triangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+  if (OffTarget(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                std::max({a.y, b.y, c.y})))
+    return;
   colour_ = a.argb;
   gouraud_ = !(a.argb == b.argb && a.argb == c.argb);
   if (gouraud_) gouraud_ = MakeColourPlanes(a, b, c, colourPlanes_);
@@ -145,6 +215,10 @@ void Rasterizer::Triangle(const ScreenVertex& a, const ScreenVertex& b, const Sc
 }
 
 void Rasterizer::Quad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d) {
+  // Tile layers hand over many quads just off the screen: they are dropped before any set-up.
+  if (OffTarget(std::min({a.x, b.x, c.x, d.x}), std::max({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}),
+                std::max({a.y, b.y, c.y, d.y})))
+    return;
   const bool flat = a.argb == b.argb && a.argb == c.argb && a.argb == d.argb;
   if (!flat) {
     Triangle(a, b, c);
@@ -175,6 +249,14 @@ void Rasterizer::Quad(const ScreenVertex& a, const ScreenVertex& b, const Screen
       FillRect(std::min(a.x, c.x), std::max(a.x, c.x), std::min(a.y, c.y), std::max(a.y, c.y));
       return;
     }
+    // Turned or sheared: one pass over the rows between the four edges, with spans twice as long.
+    bool reversed = false;
+    if (StrictlyConvex(a, b, c, d, reversed)) {
+      const ScreenVertex* forward[4] = {&a, &b, &c, &d};
+      const ScreenVertex* backward[4] = {&a, &d, &c, &b};
+      FillConvex(reversed ? backward : forward, 4);
+      return;
+    }
   }
   FillTriangle(a, b, c);
   FillTriangle(a, c, d);
@@ -192,11 +274,20 @@ void Rasterizer::FillRect(std::int64_t x0, std::int64_t x1, std::int64_t y0, std
     FillRectTexelForPixel(static_cast<int>(i0), static_cast<int>(i1), static_cast<int>(j0), static_cast<int>(j1));
     return;
   }
-  for (std::int64_t j = j0; j <= j1; ++j) {
-    // Rows of the target are far apart in memory: ask for the row a few ahead while this one is shaded.
-    if (j + kPrefetchRows <= j1) Prefetch(static_cast<int>(j + kPrefetchRows), static_cast<int>(i0), static_cast<int>(i1));
-    Span(static_cast<int>(j), static_cast<int>(i0), static_cast<int>(i1));
+  // Row by row, in batches as for any convex shape.
+  const int x = static_cast<int>(i0), count = static_cast<int>(i1 - i0 + 1);
+  const bool overwritten = WritesOpaque() && count == width_;
+  PixelRun runs[kRunBatch];
+  int runCount = 0;
+  for (int y = static_cast<int>(j0); y <= static_cast<int>(j1); ++y) {
+    ReadyRow(y, overwritten);
+    runs[runCount++] = PixelRun{target_ + static_cast<std::ptrdiff_t>(y) * width_ + x, x, y, count};
+    if (runCount == kRunBatch) {
+      ShadeRuns(runs, runCount);
+      runCount = 0;
+    }
   }
+  ShadeRuns(runs, runCount);
 }
 
 void Rasterizer::FillRectTexelForPixel(int i0, int i1, int j0, int j1) {
@@ -206,42 +297,46 @@ void Rasterizer::FillRectTexelForPixel(int i0, int i1, int j0, int j1) {
   const std::uint32_t wmask = tex.WidthMask(), hmask = tex.HeightMask();
   const std::uint64_t ux = static_cast<std::uint64_t>(i0), uy = static_cast<std::uint64_t>(j0);
   const std::uint32_t col = static_cast<std::uint32_t>((planes_.s.base + planes_.s.dx * ux) >> 32) & wmask;
-  std::uint32_t line = static_cast<std::uint32_t>((planes_.t.base + planes_.t.dy * uy) >> 32) & hmask;
+  const std::uint32_t firstLine = static_cast<std::uint32_t>((planes_.t.base + planes_.t.dy * uy) >> 32) & hmask;
   const bool copy = colour_ == 0xFFFFFFFFu && tex.Opaque();
   const int count = i1 - i0 + 1;
-  std::uint32_t* rowStart = target_ + static_cast<std::ptrdiff_t>(j0) * width_ + i0;
-  for (int j = j0; j <= j1; ++j, rowStart += width_, line = (line + 1) & hmask) {
-    if (j + kPrefetchRows <= j1) {
-      const char* ahead = reinterpret_cast<const char*>(rowStart + kPrefetchRows * width_);
-      const char* texAhead = reinterpret_cast<const char*>(
-          tex.Texels() + (static_cast<std::size_t>((line + kPrefetchRows) & hmask) << tex.WidthShift()) + col);
-      for (int b = 0; b < count * 4; b += 64) {
-        __builtin_prefetch(ahead + b, 1);
-        __builtin_prefetch(texAhead + b, 0);
-      }
-    }
-    const std::uint32_t* texRow = tex.Texels() + (static_cast<std::size_t>(line) << tex.WidthShift());
-    std::uint32_t* dst = rowStart;
-    std::uint32_t c = col;
-    for (int left = count; left > 0;) {
-      const int run = std::min<int>(left, static_cast<int>(wmask + 1 - c));
+  if (pendingCount_ != 0) {
+    const bool wholeRows = copy && count == width_;
+    for (int j = j0; j <= j1; ++j) ReadyRow(j, wholeRows);
+  }
+  // The texture wraps: the rectangle is cut where its texel rows or columns go round.
+  const int firstRun = std::min<int>(count, static_cast<int>(wmask + 1 - col));
+  std::uint32_t line = firstLine;
+  for (int j = j0; j <= j1;) {
+    const int rows = std::min<int>(j1 - j + 1, static_cast<int>(hmask + 1 - line));
+    std::uint32_t* dst = target_ + static_cast<std::ptrdiff_t>(j) * width_ + i0;
+    const std::uint32_t* src = tex.Texels() + (static_cast<std::size_t>(line) << tex.WidthShift());
+    for (int run = firstRun, c = static_cast<int>(col), left = count; left > 0;
+         dst += run, left -= run, c = 0, run = std::min<int>(left, tex.Width())) {
       if (copy) {
-        std::memcpy(dst, texRow + c, static_cast<std::size_t>(run) * sizeof(std::uint32_t));
+        CopyRows(dst, src + c, run, rows);
       } else {
-        BlendRun(dst, texRow + c, run, colour_);
+        BlendTexelRows(dst, width_, src + c, tex.Width(), run, rows, colour_);
       }
-      dst += run;
-      left -= run;
-      c = 0;
     }
+    j += rows;
+    line = (line + static_cast<std::uint32_t>(rows)) & hmask;
+  }
+}
+
+void Rasterizer::CopyRows(std::uint32_t* dst, const std::uint32_t* src, int count, int rows) {
+  const std::ptrdiff_t srcPitch = texture_->Width();
+  for (int r = 0; r < rows; ++r, dst += width_, src += srcPitch) {
+    if (r + kPrefetchRows < rows) {
+      PrefetchPixels(dst + kPrefetchRows * width_, count, true);
+      PrefetchPixels(src + kPrefetchRows * srcPitch, count, false);
+    }
+    std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
   }
 }
 
 void Rasterizer::Prefetch(int y, int x0, int x1) const {
-  const char* first = reinterpret_cast<const char*>(target_ + static_cast<std::ptrdiff_t>(y) * width_ + x0);
-  const char* last = reinterpret_cast<const char*>(target_ + static_cast<std::ptrdiff_t>(y) * width_ + x1);
-  for (const char* p = first; p <= last; p += 64) __builtin_prefetch(p, 1);
-  __builtin_prefetch(last, 1);
+  PrefetchPixels(target_ + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0 + 1, true);
   if (!texture_ || gouraud_) return;
   // The texels at both ends of the row's span (tilesets are larger than the nearer caches).
   const std::uint32_t* texels = texture_->Texels();
@@ -260,146 +355,194 @@ void Rasterizer::FillTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
   const std::int64_t area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (area == 0) return;
   if (area < 0) std::swap(v[1], v[2]);  // inside is where every edge function is positive
+  FillConvex(v, 3);
+}
 
-  const std::int64_t xmin = std::min({a.x, b.x, c.x}), xmax = std::max({a.x, b.x, c.x});
-  const std::int64_t ymin = std::min({a.y, b.y, c.y}), ymax = std::max({a.y, b.y, c.y});
-  const std::int64_t j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), 0);
-  const std::int64_t j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), height_ - 1);
+void Rasterizer::FillConvex(const ScreenVertex* const* v, int count) {
+  std::int64_t xmin = v[0]->x, xmax = v[0]->x, ymin = v[0]->y, ymax = v[0]->y;
+  for (int k = 1; k < count; ++k) {
+    xmin = std::min(xmin, v[k]->x);
+    xmax = std::max(xmax, v[k]->x);
+    ymin = std::min(ymin, v[k]->y);
+    ymax = std::max(ymax, v[k]->y);
+  }
+  std::int64_t j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), 0);
+  std::int64_t j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), height_ - 1);
   const std::int64_t i0 = std::max<std::int64_t>(CeilDiv(xmin, kSubOne), 0);
   const std::int64_t i1 = std::min<std::int64_t>(FloorDiv(xmax, kSubOne), width_ - 1);
   if (j0 > j1 || i0 > i1) return;
 
   // Edge p -> q covers the centre (i, j) when E = dx * (Y - py) - dy * (X - px) > 0, or = 0 on a top or
-  // left edge. Per row that is a bound on i: a lower bound where dy < 0, an upper bound where dy > 0, and
-  // all or nothing for a horizontal edge.
-  FloorStepper lower[3], upper[3];
-  int lowerCount = 0, upperCount = 0;
-  std::int64_t flatC[3], flatStep[3];
-  int flatCount = 0;
-  for (int k = 0; k < 3; ++k) {
-    const ScreenVertex& p = *v[k];
-    const ScreenVertex& q = *v[(k + 1) % 3];
-    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+  // left edge; as C(j) = dx * (j * 256 - py) + dy * px - (0 on a top or left edge, else 1), that is
+  // C(j) - dy * 256 * i >= 0. Per row it bounds i: from below where dy < 0, from above where dy > 0. A
+  // horizontal edge takes all of a row or nothing, so it only narrows the rows.
+  auto rowConstant = [&](const ScreenVertex& p, std::int64_t dx, std::int64_t dy, std::int64_t j) {
     const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
-    const std::int64_t cRow = dx * (j0 * kSubOne - p.y) + dy * p.x - (topLeft ? 0 : 1);
-    if (dy == 0) {
-      flatC[flatCount] = cRow;
-      flatStep[flatCount++] = dx * kSubOne;
-    } else if (dy < 0) {
+    return dx * (j * kSubOne - p.y) + dy * p.x - (topLeft ? 0 : 1);
+  };
+  for (int k = 0; k < count; ++k) {
+    const ScreenVertex& p = *v[k];
+    const ScreenVertex& q = *v[(k + 1) % count];
+    const std::int64_t dx = q.x - p.x;
+    if (q.y != p.y) continue;
+    // C(j0) + (j - j0) * step >= 0.
+    const std::int64_t c = rowConstant(p, dx, 0, j0), step = dx * kSubOne;
+    if (step > 0) {
+      j0 += std::max<std::int64_t>(CeilDiv(-c, step), 0);
+    } else if (step < 0) {
+      if (c < 0) return;
+      j1 = std::min(j1, j0 + FloorDiv(c, -step));
+    } else if (c < 0) {
+      return;
+    }
+  }
+  if (j0 > j1) return;
+
+  FloorStepper lower[kMaxCorners], upper[kMaxCorners];
+  int lowerCount = 0, upperCount = 0;
+  for (int k = 0; k < count; ++k) {
+    const ScreenVertex& p = *v[k];
+    const ScreenVertex& q = *v[(k + 1) % count];
+    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+    if (dy == 0) continue;
+    const std::int64_t c = rowConstant(p, dx, dy, j0);
+    if (dy < 0) {
       const std::int64_t den = -dy * kSubOne;  // i >= ceil(-C / den)
-      lower[lowerCount++].Init(-cRow + den - 1, den, -dx * kSubOne);
+      lower[lowerCount++].Init(-c + den - 1, den, -dx * kSubOne);
     } else {
-      upper[upperCount++].Init(cRow, dy * kSubOne, dx * kSubOne);  // i <= floor(C / den)
+      upper[upperCount++].Init(c, dy * kSubOne, dx * kSubOne);  // i <= floor(C / den)
     }
   }
 
-  for (std::int64_t j = j0; j <= j1; ++j) {
-    std::int64_t lo = i0, hi = i1;
-    bool rowOk = true;
-    for (int k = 0; k < lowerCount; ++k) {
-      lo = std::max(lo, lower[k].q);
-      lower[k].Step();
+  // The rows are gathered into runs and shaded a batch at a time, so that the shading's set-up is done
+  // once per batch, not per row.
+  const bool overwrites = WritesOpaque();
+  PixelRun runs[kRunBatch];
+  int runCount = 0;
+  auto emit = [&](std::int64_t j, std::int64_t lo, std::int64_t hi) {
+    const int y = static_cast<int>(j), x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
+    ReadyRow(y, overwrites && x0 == 0 && x1 == width_ - 1);
+    runs[runCount++] = PixelRun{target_ + static_cast<std::ptrdiff_t>(y) * width_ + x0, x0, y, x1 - x0 + 1};
+    if (runCount == kRunBatch) {
+      ShadeRuns(runs, runCount);
+      runCount = 0;
     }
-    for (int k = 0; k < upperCount; ++k) {
-      hi = std::min(hi, upper[k].q);
-      upper[k].Step();
-    }
-    for (int k = 0; k < flatCount; ++k) {
-      if (flatC[k] < 0) rowOk = false;
-      flatC[k] += flatStep[k];
-    }
-    if (rowOk && lo <= hi) Span(static_cast<int>(j), static_cast<int>(lo), static_cast<int>(hi));
+  };
+  const RowBounds bounds{j0, j1, i0, i1};
+  switch (lowerCount * 4 + upperCount) {
+    case 1 * 4 + 1:
+      EachRow<1, 1>(lower, upper, bounds, emit);
+      break;
+    case 1 * 4 + 2:
+      EachRow<1, 2>(lower, upper, bounds, emit);
+      break;
+    case 2 * 4 + 1:
+      EachRow<2, 1>(lower, upper, bounds, emit);
+      break;
+    case 2 * 4 + 2:
+      EachRow<2, 2>(lower, upper, bounds, emit);
+      break;
+    case 1 * 4 + 3:
+      EachRow<1, 3>(lower, upper, bounds, emit);
+      break;
+    case 3 * 4 + 1:
+      EachRow<3, 1>(lower, upper, bounds, emit);
+      break;
+    default:
+      return;  // a shape with no lower or no upper edge covers nothing
   }
+  ShadeRuns(runs, runCount);
 }
 
 // ---- shading ------------------------------------------------------------------------------------
 
-void Rasterizer::Span(int y, int x0, int x1) {
-  std::uint32_t* dst = target_ + static_cast<std::ptrdiff_t>(y) * width_ + x0;
-  const int count = x1 - x0 + 1;
-  if (gouraud_) {
-    SpanGouraud(dst, x0, y, count);
-  } else if (!texture_) {
-    SpanUntextured(dst, count);
-  } else {
-    SpanTextured(dst, x0, y, count);
-  }
-}
-
-void Rasterizer::SpanUntextured(std::uint32_t* dst, int count) { BlendColour(dst, count, colour_); }
-
-void Rasterizer::SpanTextured(std::uint32_t* dst, int x0, int y, int count) {
-  if ((colour_ >> 24) == 0) return;
-  const SoftTexture& tex = *texture_;
-  const std::uint32_t* texels = tex.Texels();
-  const std::uint32_t wmask = tex.WidthMask(), hmask = tex.HeightMask();
-  const int wshift = tex.WidthShift();
-  const std::uint64_t ux = static_cast<std::uint64_t>(x0), uy = static_cast<std::uint64_t>(y);
-  std::uint64_t s = planes_.s.base + planes_.s.dx * ux + planes_.s.dy * uy;
-  std::uint64_t t = planes_.t.base + planes_.t.dx * ux + planes_.t.dy * uy;
-  const std::uint64_t sdx = planes_.s.dx, tdx = planes_.t.dx;
-
-  if (sdx == kTexelStep && tdx == 0) {
-    // One texel per pixel along the row: the texels are consecutive in memory up to the wrap.
-    const std::uint32_t* row = texels + (static_cast<std::size_t>((t >> 32) & hmask) << wshift);
-    std::uint32_t col = static_cast<std::uint32_t>(s >> 32) & wmask;
-    const bool copy = colour_ == 0xFFFFFFFFu && tex.Opaque();
-    while (count > 0) {
-      const int run = std::min<int>(count, static_cast<int>(wmask + 1 - col));
-      if (copy) {
-        std::memcpy(dst, row + col, static_cast<std::size_t>(run) * sizeof(std::uint32_t));
-      } else {
-        BlendRun(dst, row + col, run, colour_);
-      }
-      dst += run;
-      count -= run;
-      col = 0;
+void Rasterizer::ShadeRuns(const PixelRun* runs, int count) {
+  if (count == 0) return;
+  if (!gouraud_ && texture_) {
+    if (planes_.s.dx == kTexelStep && planes_.t.dx == 0) {
+      ShadeTexelRuns(runs, count);
+    } else {
+      BlendWalk(runs, count, planes_.walk, colour_);
     }
     return;
   }
-
-  // Otherwise fetch the texels a batch at a time, then blend the batch.
-  constexpr int kBatch = 64;
-  std::uint32_t batch[kBatch];
-  const bool mirrored = tdx == 0 && sdx == static_cast<std::uint64_t>(wmask) << 32;
-  while (count > 0) {
-    const int n = std::min(count, kBatch);
-    if (mirrored) {
-      const std::uint32_t* row = texels + (static_cast<std::size_t>((t >> 32) & hmask) << wshift);
-      std::uint32_t col = static_cast<std::uint32_t>(s >> 32) & wmask;
-      for (int k = 0; k < n; ++k, col = (col - 1) & wmask) batch[k] = row[col];
-      s += sdx * static_cast<std::uint64_t>(n);
-    } else if (tdx == 0) {
-      // Scaled but not turned: one texel row for the whole span.
-      const std::uint32_t* row = texels + (static_cast<std::size_t>((t >> 32) & hmask) << wshift);
-      for (int k = 0; k < n; ++k, s += sdx) batch[k] = row[static_cast<std::uint32_t>(s >> 32) & wmask];
+  // Untextured, or colours that vary over the shape.
+  for (int k = 0; k < count; ++k) {
+    if (k + kPrefetchRows < count) {
+      const PixelRun& ahead = runs[k + kPrefetchRows];
+      Prefetch(ahead.y, ahead.x, ahead.x + ahead.count - 1);
+    }
+    if (gouraud_) {
+      SpanGouraud(runs[k].dst, runs[k].x, runs[k].y, runs[k].count);
     } else {
-      for (int k = 0; k < n; ++k, s += sdx, t += tdx) {
-        const std::uint32_t col = static_cast<std::uint32_t>(s >> 32) & wmask;
-        const std::uint32_t line = static_cast<std::uint32_t>(t >> 32) & hmask;
-        batch[k] = texels[(static_cast<std::size_t>(line) << wshift) | col];
+      BlendColour(runs[k].dst, runs[k].count, colour_);
+    }
+  }
+}
+
+void Rasterizer::ShadeTexelRuns(const PixelRun* runs, int count) {
+  // One texel per pixel along each row: the texels are consecutive in memory up to the wrap, where a
+  // run is cut in two.
+  if ((colour_ >> 24) == 0) return;
+  const SoftTexture& tex = *texture_;
+  const std::uint32_t wmask = tex.WidthMask(), hmask = tex.HeightMask();
+  const bool copy = colour_ == 0xFFFFFFFFu && tex.Opaque();
+  TexelRun texelRuns[2 * kRunBatch];
+  int n = 0;
+  for (int k = 0; k < count; ++k) {
+    const PixelRun& run = runs[k];
+    const std::uint64_t ux = static_cast<std::uint64_t>(run.x), uy = static_cast<std::uint64_t>(run.y);
+    const std::uint64_t s = planes_.s.base + planes_.s.dx * ux + planes_.s.dy * uy;
+    const std::uint64_t t = planes_.t.base + planes_.t.dx * ux + planes_.t.dy * uy;
+    const std::uint32_t* row = tex.Texels() + (static_cast<std::size_t>((t >> 32) & hmask) << tex.WidthShift());
+    std::uint32_t col = static_cast<std::uint32_t>(s >> 32) & wmask;
+    std::uint32_t* dst = run.dst;
+    for (int left = run.count; left > 0;) {
+      const int part = std::min<int>(left, static_cast<int>(wmask + 1 - col));
+      texelRuns[n++] = TexelRun{dst, row + col, part};
+      dst += part;
+      left -= part;
+      col = 0;
+      if (n == 2 * kRunBatch) {
+        FlushTexelRuns(texelRuns, n, copy);
+        n = 0;
       }
     }
-    BlendRun(dst, batch, n, colour_);
-    dst += n;
-    count -= n;
+  }
+  FlushTexelRuns(texelRuns, n, copy);
+}
+
+void Rasterizer::FlushTexelRuns(const TexelRun* runs, int count, bool copy) {
+  if (!copy) {
+    BlendTexelRuns(runs, count, colour_);
+    return;
+  }
+  for (int k = 0; k < count; ++k) {
+    if (k + kPrefetchRows < count) {
+      PrefetchPixels(runs[k + kPrefetchRows].dst, runs[k + kPrefetchRows].count, true);
+      PrefetchPixels(runs[k + kPrefetchRows].src, runs[k + kPrefetchRows].count, false);
+    }
+    std::memcpy(runs[k].dst, runs[k].src, static_cast<std::size_t>(runs[k].count) * sizeof(std::uint32_t));
   }
 }
 
 void Rasterizer::SpanGouraud(std::uint32_t* dst, int x0, int y, int count) {
   for (int k = 0; k < count; ++k) {
     const std::int64_t x = x0 + k;
-    std::uint32_t c = 0;
-    for (int ch = 0; ch < 4; ++ch)
-      c |= ClampChannel(colourPlanes_.base[ch] + colourPlanes_.dx[ch] * x + colourPlanes_.dy[ch] * y) << (24 - 8 * ch);
+    std::uint32_t texel = 0xFFFFFFFFu;
     if (texture_) {
       const std::uint64_t ux = static_cast<std::uint64_t>(x), uy = static_cast<std::uint64_t>(y);
       const std::uint64_t s = planes_.s.base + planes_.s.dx * ux + planes_.s.dy * uy;
       const std::uint64_t t = planes_.t.base + planes_.t.dx * ux + planes_.t.dy * uy;
       const std::uint32_t col = static_cast<std::uint32_t>(s >> 32) & texture_->WidthMask();
       const std::uint32_t line = static_cast<std::uint32_t>(t >> 32) & texture_->HeightMask();
-      c = ModulateArgb(texture_->Texels()[(static_cast<std::size_t>(line) << texture_->WidthShift()) | col], c);
+      texel = texture_->Texels()[(static_cast<std::size_t>(line) << texture_->WidthShift()) | col];
+      if ((texel >> 24) == 0) continue;  // alpha 0 after any modulation: nothing to draw
     }
+    std::uint32_t c = 0;
+    for (int ch = 0; ch < 4; ++ch)
+      c |= ClampChannel(colourPlanes_.base[ch] + colourPlanes_.dx[ch] * x + colourPlanes_.dy[ch] * y) << (24 - 8 * ch);
+    if (texture_) c = ModulateArgb(texel, c);
     BlendPixel(dst + k, c);
   }
 }
@@ -417,6 +560,7 @@ void Rasterizer::Plot(int x, int y, double u, double v, std::uint32_t colour) {
     const auto line = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(tv, h) + h)) & texture_->HeightMask();
     c = ModulateArgb(texture_->Texels()[(static_cast<std::size_t>(line) << texture_->WidthShift()) | col], c);
   }
+  ReadyRow(y);
   BlendPixel(target_ + static_cast<std::ptrdiff_t>(y) * width_ + x, c);
 }
 
@@ -475,12 +619,11 @@ void Rasterizer::Blit(const std::uint32_t* pixels, int width, int height, int pi
   const int top = std::max({y, clipTop, 0});
   const int right = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(x) + width, clipRight, width_}));
   const int bottom = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(y) + height, clipBottom, height_}));
-  for (int row = top; row < bottom; ++row) {
-    const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(row - y) * pitch + (left - x);
-    std::uint32_t* dst = target_ + static_cast<std::ptrdiff_t>(row) * width_ + left;
-    for (int col = left; col < right; ++col, ++src, ++dst)
-      BlendPixel(dst, colour == 0xFFFFFFFFu ? *src : ModulateArgb(*src, colour));
-  }
+  if (left >= right || top >= bottom) return;
+  for (int row = top; row < bottom; ++row) ReadyRow(row);
+  BlendTexelRows(target_ + static_cast<std::ptrdiff_t>(top) * width_ + left, width_,
+                 pixels + static_cast<std::ptrdiff_t>(top - y) * pitch + (left - x), pitch, right - left, bottom - top,
+                 colour);
 }
 
 }  // namespace plat::raster

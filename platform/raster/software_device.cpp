@@ -19,6 +19,41 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr std::size_t kFramePixels = static_cast<std::size_t>(kFrameWidth) * kFrameHeight;
 
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+// A corner already projected: tiles in a row share their side corners, whose positions are the same
+// bits, so the projection is done once.
+struct Projected {
+  bool kept = false;
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  bool ok = false;
+  std::int64_t sx = 0, sy = 0;
+
+  bool Same(const Vertex& v) const {
+    return kept && std::memcmp(&x, &v.x, sizeof(float)) == 0 && std::memcmp(&y, &v.y, sizeof(float)) == 0 &&
+           std::memcmp(&z, &v.z, sizeof(float)) == 0;
+  }
+  void Keep(const Vertex& v, bool projected, const ScreenVertex& s) {
+    kept = true;
+    x = v.x;
+    y = v.y;
+    z = v.z;
+    ok = projected;
+    sx = s.x;
+    sy = s.y;
+  }
+};
+
+// ToScreen, reusing the corner when it is the same point.
+bool ProjectCorner(const Transform& t, const Vertex& v, const Projected& known, ScreenVertex& out) {
+  if (!known.Same(v)) return ToScreen(t, v, out);
+  if (!known.ok) return false;
+  out.x = known.sx;
+  out.y = known.sy;
+  out.u = v.u;
+  out.v = v.v;
+  out.argb = v.argb;
+  return true;
+}
 }  // namespace
 
 SoftwareDevice::SoftwareDevice(IWindow* window)
@@ -39,12 +74,12 @@ HResult SoftwareDevice::Reset() {
   combinedDirty_ = true;
   SetTexture(nullptr);
   inScene_ = false;
-  std::fill(back_.begin(), back_.end(), kOpaqueBlack);
+  raster_.Clear(kOpaqueBlack);
   return kOk;
 }
 
 HResult SoftwareDevice::Clear(Argb colour) {
-  std::fill(back_.begin(), back_.end(), colour | kOpaqueBlack);
+  raster_.Clear(colour | kOpaqueBlack);
   return kOk;
 }
 
@@ -63,6 +98,7 @@ HResult SoftwareDevice::EndScene() {
 HResult SoftwareDevice::Present() {
   // The target becomes the shown frame; the next frame draws into the other buffer, whose contents are
   // whatever was shown before (the frame clears it first).
+  raster_.Settle();
   std::swap(back_, front_);
   raster_.SetTarget(back_.data());
   ++presents_;
@@ -119,12 +155,16 @@ void SoftwareDevice::DrawListRun(const Vertex* vertices, std::size_t triangles) 
   const Transform& t = Combined();
   trianglesSubmitted_ += triangles;
   ScreenVertex s[4];
+  // The right-hand corners of the last quad, which the next tile of a row starts from.
+  Projected topRight, bottomRight;
   for (std::size_t k = 0; k < triangles;) {
     const Vertex* v = vertices + k * 3;
     // (a, b, c), (a, c, d) is a quad baked as a list, like the tile layers.
     if (k + 1 < triangles && SameVertex(v[3], v[0]) && SameVertex(v[4], v[2])) {
-      const bool a = ToScreen(t, v[0], s[0]), b = ToScreen(t, v[1], s[1]);
-      const bool c = ToScreen(t, v[2], s[2]), d = ToScreen(t, v[5], s[3]);
+      const bool a = ProjectCorner(t, v[0], topRight, s[0]), b = ToScreen(t, v[1], s[1]);
+      const bool c = ToScreen(t, v[2], s[2]), d = ProjectCorner(t, v[5], bottomRight, s[3]);
+      topRight.Keep(v[1], b, s[1]);
+      bottomRight.Keep(v[2], c, s[2]);
       if (a && b && c && d) {
         raster_.Quad(s[0], s[1], s[2], s[3]);
       } else {

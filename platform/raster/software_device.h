@@ -48,8 +48,11 @@ class SoftwareDevice : public IGraphicsDevice {
 
   // Off: quads are always filled as two triangles (tests compare the two paths).
   void SetFastPaths(bool on) { raster_.SetFastPaths(on); }
-  // The target being drawn (not yet presented).
-  const std::uint32_t* Target() const { return back_.data(); }
+  // The target being drawn (not yet presented), with any clear written out.
+  const std::uint32_t* Target() {
+    raster_.Settle();
+    return back_.data();
+  }
   // Triangles handed to the rasteriser since the device was made (for checking mesh culling).
   std::uint64_t TrianglesSubmitted() const { return trianglesSubmitted_; }
 

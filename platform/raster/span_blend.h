@@ -1,7 +1,9 @@
 #pragma once
-// Row blending: runs of source pixels (already fetched texels, or one colour) modulated and blended
-// over the target with the arithmetic of pixel_math.h, four pixels at a time where SSE2 is available.
+// Row blending: runs of source pixels (already fetched texels, texels sampled along the row, or one
+// colour) modulated and blended over the target with the arithmetic of pixel_math.h, four pixels at a
+// time where SSE2 is available. Source pixels of alpha 0 are passed over before any other work.
 // The results are bit-identical to the per-pixel formulas.
+#include <cstddef>
 #include <cstdint>
 
 namespace plat::raster {
@@ -12,7 +14,59 @@ void BlendTexels(std::uint32_t* dst, const std::uint32_t* src, int count);
 void BlendTexelsAlpha(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t alpha);
 // The same with every texel modulated by the colour, alpha included.
 void BlendTexelsTinted(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour);
+// One of the three above by the colour: white, white with alpha, or anything.
+void BlendTexelsColoured(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour);
+// rows runs of count texels modulated by the colour, each over a row of the target; dst and src step
+// by their pitches (in pixels) from row to row. Rows a few ahead are asked for from memory meanwhile.
+void BlendTexelRows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const std::uint32_t* src, std::ptrdiff_t srcPitch,
+                    int count, int rows, std::uint32_t colour);
+// count texels from src on over count target pixels from dst on.
+struct TexelRun {
+  std::uint32_t* dst;
+  const std::uint32_t* src;
+  int count;
+};
+// Each run's texels modulated by the colour and blended over its pixels, the runs in order.
+void BlendTexelRuns(const TexelRun* runs, int count, std::uint32_t colour);
+// Asks for every cache line of count pixels from first on.
+inline void PrefetchPixels(const std::uint32_t* first, int count, bool forWriting) {
+  if (count <= 0) return;
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(first + count) - 1;
+  for (std::uintptr_t line = reinterpret_cast<std::uintptr_t>(first) & ~std::uintptr_t{63}; line <= last; line += 64) {
+    if (forWriting) {
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+    } else {
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 0);
+    }
+  }
+}
 // One colour with its alpha over dst.
 void BlendColour(std::uint32_t* dst, int count, std::uint32_t colour);
+
+// A run of one target row: count pixels from dst on, the first of them pixel (x, y).
+struct PixelRun {
+  std::uint32_t* dst;
+  int x, y, count;
+};
+
+// Texels sampled over the target: pixel (x, y) shows texel (s >> 32 & widthMask, t >> 32 & heightMask)
+// for the 32.32 fixed-point planes s = sBase + sdx * x + sdy * y and t = tBase + tdx * x + tdy * y,
+// which wrap modulo 2^64.
+struct TexelWalk {
+  TexelWalk() = default;
+  TexelWalk(const std::uint32_t* texels, int widthShift, std::uint32_t widthMask, std::uint32_t heightMask,
+            std::uint64_t sBase, std::uint64_t sdx, std::uint64_t sdy, std::uint64_t tBase, std::uint64_t tdx,
+            std::uint64_t tdy);
+
+  const std::uint32_t* texels = nullptr;
+  int widthShift = 0;
+  std::uint32_t widthMask = 0, heightMask = 0;
+  std::uint64_t sBase = 0, sdx = 0, sdy = 0, tBase = 0, tdx = 0, tdy = 0;
+  // 0, 1, 2 and 3 steps along a row, then 4, in 32-bit halves: the lanes of the four-pixel code.
+  std::uint32_t sLow[5] = {}, sHigh[5] = {}, tLow[5] = {}, tHigh[5] = {};
+};
+
+// The walk's texels modulated by the colour and blended over each run, the runs in order.
+void BlendWalk(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour);
 
 }  // namespace plat::raster
