@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "sound/sound_manager.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 
 std::uint8_t g_Running = 0;
 plat::IWindow* g_MainWindow = nullptr;

@@ -2,7 +2,8 @@
 
 #include <ctime>
 
-#include "core/app.h"
+#include "core/error_box.h"
+#include "core/globals.h"
 #include "graphics/animation.h"
 #include "graphics/drawable.h"
 #include "graphics/font_manager.h"

@@ -1,9 +1,8 @@
 #include "graphics/tile.h"
 
-#include "core/app.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_shape.h"
 
 namespace {
 
@@ -71,11 +70,11 @@ void cTile::SetType(std::uint32_t type) {
 }
 
 void cTile::UpdateShape() {
-  m_Shape = g_CollisionManager ? g_CollisionManager->GetShape(static_cast<std::int16_t>(m_Type & 0xFFFF)) : nullptr;
+  m_Shape = FindTileShape(static_cast<std::int16_t>(m_Type & 0xFFFF));
 }
 
 void cTile::ClearShape() {
-  m_Shape = g_CollisionManager ? g_CollisionManager->GetShape(static_cast<std::int16_t>(kEmptyType)) : nullptr;
+  m_Shape = FindTileShape(static_cast<std::int16_t>(kEmptyType));
 }
 
 bool cTile::HasShape() const { return m_Shape && !m_Shape->IsEmpty(); }

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "core/error_box.h"
+#include "core/globals.h"
 #include "platform/platform.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "sound/sound_manager.h"
-#include "world/break_block.h"
-#include "world/cannon.h"
-#include "world/collision_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
+#include "world/collision/collision_manager.h"
 #include "world/entity_manager.h"
 
 namespace {

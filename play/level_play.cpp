@@ -11,7 +11,7 @@
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
 #include "sound/sound_manager.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 #include "world/entity.h"
 #include "world/player.h"
 

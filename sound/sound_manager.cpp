@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "core/app.h"
+#include "core/error_box.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "levels/map_objects.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
-#include "world/break_block.h"
-#include "world/cannon.h"
-#include "world/collision_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
+#include "world/collision/collision_manager.h"
 #include "world/entity_manager.h"
 #include "world/player.h"
 

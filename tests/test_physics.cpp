@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/world_fixture.h"
-#include "world/collision_physics.h"
+#include "world/collision/collision_physics.h"
 
 using namespace world_test;
 

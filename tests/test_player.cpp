@@ -7,8 +7,8 @@
 #include "fixtures/world_fixture.h"
 #include "graphics/particle.h"
 #include "platform/headless/recording_audio.h"
-#include "world/break_block.h"
-#include "world/cannon.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
 
 using namespace world_test;
 

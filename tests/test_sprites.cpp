@@ -15,7 +15,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/texture_loader.h"
 #include "support/headless_game.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "platform/raster/soft_mesh.h"
 #include "support/headless_game.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 
 namespace {
 

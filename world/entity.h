@@ -7,7 +7,7 @@
 
 #include "core/timer.h"
 #include "world/auto_list.h"
-#include "world/collision_physics.h"
+#include "world/collision/collision_physics.h"
 
 class cSprite;
 class cParticleEffect;

@@ -1,7 +1,7 @@
 #include "world/entity_manager.h"
 
 #include "graphics/sprite.h"
-#include "world/enemy.h"
+#include "world/enemies/enemy.h"
 #include "world/entity.h"
 #include "world/player.h"
 

@@ -10,9 +10,9 @@
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
-#include "world/break_block.h"
-#include "world/cannon.h"
-#include "world/collision_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
+#include "world/collision/collision_manager.h"
 #include "world/player.h"
 
 std::uint8_t g_FallFrameCounter = 0;

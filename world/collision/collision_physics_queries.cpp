@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "graphics/tile_map.h"
-#include "world/collision_manager.h"
-#include "world/collision_physics.h"
+#include "world/collision/collision_manager.h"
+#include "world/collision/collision_physics.h"
 #include "world/entity.h"
 
 bool cCollisionManager::IsAtLedge(const cEntity* e) const {

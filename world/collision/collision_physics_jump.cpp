@@ -6,7 +6,7 @@
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "sound/sound_manager.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 #include "world/entity.h"
 #include "world/player.h"
 

@@ -1,4 +1,4 @@
-#include "world/collision_shape.h"
+#include "world/collision/collision_shape.h"
 
 void cCollisionSegment::ToWorld(cCollisionSegment& out, const cCollisionSegment& segment, std::int32_t column,
                                 std::int32_t row) {

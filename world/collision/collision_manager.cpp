@@ -1,4 +1,6 @@
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
+
+#include "core/globals.h"
 
 cCollisionManager::cCollisionManager() { BuildShapeTable(); }
 
@@ -8,6 +10,10 @@ const cCollisionShape* cCollisionManager::GetShape(std::int16_t type) const {
   if (type < 0) return nullptr;
   if (type > 255) return m_Shapes[255];
   return m_Shapes[type];
+}
+
+const cCollisionShape* FindTileShape(std::int16_t type) {
+  return g_CollisionManager ? g_CollisionManager->GetShape(type) : nullptr;
 }
 
 void cCollisionManager::SurfaceYAt(cPoint& out, const cCollisionSegment& segment, const cPoint& point) {

@@ -1,6 +1,6 @@
 // Gravity and tile collision: after every entity has moved, each one falls, is pushed out of the map's
 // solid cells and gets its contact flags for the next frame's controls and behaviours.
-#include "world/collision_physics.h"
+#include "world/collision/collision_physics.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 #include "world/entity.h"
 #include "world/player.h"
 

@@ -1,9 +1,9 @@
-#include "world/break_block.h"
+#include "world/objects/break_block.h"
 
 #include "core/app.h"
 #include "graphics/tile_map.h"
-#include "world/collision_manager.h"
-#include "world/collision_shape.h"
+#include "world/collision/collision_manager.h"
+#include "world/collision/collision_shape.h"
 #include "world/player_controls.h"
 
 float cBreakBlock::s_WearRate = 1.0f;

@@ -2,7 +2,7 @@
 // The one object that owns the tile collision shapes and does all tile collision and entity contacts.
 #include <cstdint>
 
-#include "world/collision_shape.h"
+#include "world/collision/collision_shape.h"
 
 class cEntity;
 struct cCollisionBox;

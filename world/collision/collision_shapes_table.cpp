@@ -1,7 +1,7 @@
 // The 36 edges and 48 shapes of the tile types, and which tile type has which shape.
 #include <initializer_list>
 
-#include "world/collision_manager.h"
+#include "world/collision/collision_manager.h"
 
 namespace {
 

@@ -32,3 +32,6 @@ struct cCollisionShape {
 
 // Surface kinds of a map cell.
 enum : std::uint8_t { kSurfacePlain = 0, kSurfaceConveyorLeft = 1, kSurfaceConveyorRight = 2, kSurfaceBreakBlock = 3 };
+
+// The shape of a tile type in the collision manager's table; null while no collision manager exists.
+const cCollisionShape* FindTileShape(std::int16_t type);
