@@ -113,7 +113,7 @@ int RunGame() {
   ResetProfiler();
   CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
   InitApp();
-  if (g_Game) g_Game->SetState(3);
+  if (g_Game) g_Game->SetState(states::Enter(states::kTitleMenu));
   while (g_Running) MainLoopIteration();
   ShutdownApp();
   if (g_MainWindow) g_MainWindow->Destroy();

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/game.h"
+#include "core/states.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/renderer.h"
@@ -17,8 +18,9 @@ struct LevelDoor {
   std::int32_t door;
 };
 constexpr LevelDoor kLevelDoors[] = {
-    {40, cGame::kGrass1, 1}, {42, cGame::kGrass3, 2}, {50, cGame::kDesert1, 3},
-    {52, cGame::kDesert3, 4}, {60, cGame::kSnow1, 5},  {62, cGame::kSnowLevel1, 6},
+    {states::kGrass1, cGame::kGrass1, 1},   {states::kGrass3, cGame::kGrass3, 2},
+    {states::kDesert1, cGame::kDesert1, 3}, {states::kDesert3, cGame::kDesert3, 4},
+    {states::kSnow1, cGame::kSnow1, 5},     {states::kSnowLevel1, cGame::kSnowLevel1, 6},
 };
 
 const LevelDoor* FindLevelDoor(std::int32_t state) {
@@ -30,7 +32,7 @@ const LevelDoor* FindLevelDoor(std::int32_t state) {
 
 void MarkCurrentLevelBeaten() {
   cGame& game = *g_Game;
-  if (game.m_State == 26) {
+  if (game.m_State == states::kTutorial) {
     game.m_TutorialDone = 1;
     game.m_OverworldPosition = 0;
     if (game.m_Completed[cGame::kTutorial] == 0) ++game.m_LevelsBeaten;
@@ -50,9 +52,9 @@ void SetPlayer1Colour(std::uint32_t colour) {
 }
 
 void LevelStart(std::int32_t runningState, Command self) {
-  SetPlayer1Colour(0xFF000000u);
-  if (g_Game->m_State != 70) SettleLevelScore(runningState);
-  g_Game->m_State = runningState + 1;
+  SetPlayer1Colour(kCrayonBlack);
+  if (g_Game->m_State != states::kOverworld) SettleLevelScore(runningState);
+  g_Game->m_State = states::Enter(runningState);
   g_Game->m_RetryHandler = self;
 }
 
@@ -64,7 +66,7 @@ void StartNewGameSlot(std::int32_t slot) {
   g_Game->m_SaveSlot = slot;
   g_Game->m_NewGame = 1;
   g_Game->m_Loaded = 0;
-  g_Game->m_State = 71;
+  g_Game->m_State = states::Enter(states::kOverworld);
 }
 
 void LoadSaveSlot(std::int32_t slot, const char* file) {
@@ -74,7 +76,7 @@ void LoadSaveSlot(std::int32_t slot, const char* file) {
     g_Game->m_Loaded = 1;
     GoToOverworld();
   } else {
-    g_Game->m_State = 13;
+    g_Game->m_State = states::Enter(states::kLevelHub);
   }
 }
 
@@ -99,7 +101,7 @@ void QuitGame() { g_Running = 0; }
 void ReturnToMainMenu() {
   cGame& game = *g_Game;
   const std::int32_t state = game.m_State;
-  if (state == 20 || state == 22) {
+  if (state == states::kWinnerScreen || state == states::kLoseScreen) {
     game.m_Score = 0;
     game.m_Lives = 5;
     game.m_FirstTimeThrough = 1;
@@ -108,45 +110,46 @@ void ReturnToMainMenu() {
     game.m_ExtraLivesAwarded = 0;
     game.m_VersusWins[0] = 0;
     game.m_VersusWins[1] = 0;
-  } else if (state == 0 || state == 4 || state == 12 || state == 14 || state == 24) {
+  } else if (state == states::kNoScreen || state == states::kOptions || state == states::kLevelHub ||
+             state == states::kCredits || state == states::kVersusLevel) {
     // These screens keep no progress of their own.
   } else {
     if (game.m_Score > game.m_HighScore) game.m_HighScore = game.m_Score;
     game.SaveGame();
   }
-  game.m_State = 3;
+  game.m_State = states::Enter(states::kTitleMenu);
 }
 
 void OpenOptions() {
   cGame& game = *g_Game;
-  if (game.m_State == 2 || game.m_State == 8) {
+  if (game.m_State == states::kTitleMenu || game.m_State == states::kVersusControls) {
     game.m_OptionsFromHub = 0;
-  } else if (game.m_State == 6) {
+  } else if (game.m_State == states::kControls) {
     game.m_OptionsFromHub = game.m_OptionsFromHub == 1 ? 1 : 0;
   } else {
     game.m_OptionsFromHub = 1;
   }
-  game.m_State = 5;
+  game.m_State = states::Enter(states::kOptions);
 }
 
-void GoToLevelHub() { g_Game->m_State = 13; }
-void OpenControls() { g_Game->m_State = 7; }
-void OpenMultiplayerControls() { g_Game->m_State = 9; }
-void OpenCredits() { g_Game->m_State = 15; }
+void GoToLevelHub() { g_Game->m_State = states::Enter(states::kLevelHub); }
+void OpenControls() { g_Game->m_State = states::Enter(states::kControls); }
+void OpenMultiplayerControls() { g_Game->m_State = states::Enter(states::kVersusControls); }
+void OpenCredits() { g_Game->m_State = states::Enter(states::kCredits); }
 
 void CompleteLevelAndTally() {
   MarkCurrentLevelBeaten();
-  g_Game->m_State = 17;
+  g_Game->m_State = states::Enter(states::kScoreTally);
 }
 
 void StartTutorial() {
-  g_Game->m_State = 27;
+  g_Game->m_State = states::Enter(states::kTutorial);
   g_Game->m_RetryHandler = StartTutorial;
 }
 
 void GoToOverworld() {
   cGame& game = *g_Game;
-  if (game.m_State == 2) {
+  if (game.m_State == states::kTitleMenu) {
     game.m_NewGame = 1;
     game.m_Loaded = 0;
     game.m_OverworldPosition = 50;
@@ -155,7 +158,7 @@ void GoToOverworld() {
     game.m_Lives = 5;
   }
   MarkCurrentLevelBeaten();
-  game.m_State = 71;
+  game.m_State = states::Enter(states::kOverworld);
   game.m_RetryHandler = GoToOverworld;
 }
 
@@ -172,13 +175,13 @@ void QuitLevelToOverworld() {
   UndoLevelScore();
   if (const LevelDoor* door = FindLevelDoor(game.m_State)) {
     game.m_OverworldPosition = door->door;
-  } else if (game.m_State == 26) {
+  } else if (game.m_State == states::kTutorial) {
     game.m_Score = 0;
     game.m_OverworldPosition = 0;
   } else {
     game.m_OverworldPosition = 50;
   }
-  game.m_State = 71;
+  game.m_State = states::Enter(states::kOverworld);
 }
 
 void StartNewGameSlot1() { StartNewGameSlot(1); }
@@ -186,36 +189,36 @@ void StartNewGameSlot2() { StartNewGameSlot(2); }
 void StartNewGameSlot3() { StartNewGameSlot(3); }
 
 void StartMultiplayerMatch() {
-  g_Game->m_State = 25;
+  g_Game->m_State = states::Enter(states::kVersusLevel);
   g_Game->m_RetryHandler = StartMultiplayerMatch;
 }
 
-void GoToMultiplayerMenu() { g_Game->m_State = 29; }
+void GoToMultiplayerMenu() { g_Game->m_State = states::Enter(states::kVersusMenu); }
 
 void StartQuickPlay() {
   g_Game->m_QuickPlay = 1;
-  g_Game->m_State = 25;
+  g_Game->m_State = states::Enter(states::kVersusLevel);
   g_Game->m_RetryHandler = StartMultiplayerMatch;
 }
 
-void GoToMultiplayerLevelSelect() { g_Game->m_State = 35; }
-void GoToMatchSettings() { g_Game->m_State = 37; }
-void GoToCrayonSelect() { g_Game->m_State = 39; }
-void GoToWinnerScreen() { g_Game->m_State = 21; }
-void GoToLoseScreen() { g_Game->m_State = 23; }
-void GoToEnding() { g_Game->m_State = 19; }
+void GoToMultiplayerLevelSelect() { g_Game->m_State = states::Enter(states::kVersusLevelSelect); }
+void GoToMatchSettings() { g_Game->m_State = states::Enter(states::kMatchSettings); }
+void GoToCrayonSelect() { g_Game->m_State = states::Enter(states::kCrayonSelect); }
+void GoToWinnerScreen() { g_Game->m_State = states::Enter(states::kWinnerScreen); }
+void GoToLoseScreen() { g_Game->m_State = states::Enter(states::kLoseScreen); }
+void GoToEnding() { g_Game->m_State = states::Enter(states::kEnding); }
 
-void PowerUpGreen() { SetPlayer1Colour(0xFF00FF00u); }
-void PowerUpRed() { SetPlayer1Colour(0xFFFF0000u); }
-void PowerUpYellow() { SetPlayer1Colour(0xFFFFFF00u); }
-void PowerUpPurple() { SetPlayer1Colour(0xFF8000FFu); }
-void PowerUpBrown() { SetPlayer1Colour(0xFFAA5500u); }
+void PowerUpGreen() { SetPlayer1Colour(kCrayonGreen); }
+void PowerUpRed() { SetPlayer1Colour(kCrayonRed); }
+void PowerUpYellow() { SetPlayer1Colour(kCrayonYellow); }
+void PowerUpPurple() { SetPlayer1Colour(kCrayonPurple); }
+void PowerUpBrown() { SetPlayer1Colour(kCrayonBrown); }
 
 void PowerUpBlack() {
-  SetPlayer1Colour(0xFF000000u);
-  if (g_Game->m_State == 42) {
+  SetPlayer1Colour(kCrayonBlack);
+  if (g_Game->m_State == states::kGrass3) {
     StartBonusLevel1();
-  } else if (g_Game->m_State == 50) {
+  } else if (g_Game->m_State == states::kDesert1) {
     StartBonusLevel2();
   }
 }
@@ -229,7 +232,7 @@ void ResumeGame() { g_Game->ResumeLevel(); }
 void SettleLevelScore(std::int32_t runningState) {
   cGame& game = *g_Game;
   if (game.m_State != runningState) {
-    if (game.m_State != 10 && game.m_State != 4) game.AddLevelScore();
+    if (game.m_State != states::kTutorialPrompt && game.m_State != states::kOptions) game.AddLevelScore();
   } else {
     const bool dead = game.m_Player1 && game.m_Player1->IsDead();
     if (!dead) UndoLevelScore();
@@ -296,15 +299,15 @@ void LongerMatchTime() {
   if (g_Game->m_MatchTime > 61.0f) g_Game->m_MatchTime = 61.0f;
 }
 
-void StartGrass1() { LevelStart(40, StartGrass1); }
-void StartGrass3() { LevelStart(42, StartGrass3); }
-void StartGrass2() { LevelStart(44, StartGrass2); }
-void StartDesert1() { LevelStart(50, StartDesert1); }
-void StartDesert3() { LevelStart(52, StartDesert3); }
-void StartSnow1() { LevelStart(60, StartSnow1); }
-void StartSnowLevel1() { LevelStart(62, StartSnowLevel1); }
-void StartBonusLevel1() { LevelStart(58, StartBonusLevel1); }
-void StartBonusLevel2() { LevelStart(68, StartBonusLevel2); }
+void StartGrass1() { LevelStart(states::kGrass1, StartGrass1); }
+void StartGrass3() { LevelStart(states::kGrass3, StartGrass3); }
+void StartGrass2() { LevelStart(states::kGrass2, StartGrass2); }
+void StartDesert1() { LevelStart(states::kDesert1, StartDesert1); }
+void StartDesert3() { LevelStart(states::kDesert3, StartDesert3); }
+void StartSnow1() { LevelStart(states::kSnow1, StartSnow1); }
+void StartSnowLevel1() { LevelStart(states::kSnowLevel1, StartSnowLevel1); }
+void StartBonusLevel1() { LevelStart(states::kBonusLevel1, StartBonusLevel1); }
+void StartBonusLevel2() { LevelStart(states::kBonusLevel2, StartBonusLevel2); }
 
 void LoadSaveSlot1() { LoadSaveSlot(1, "file1.sav"); }
 void LoadSaveSlot2() { LoadSaveSlot(2, "file2.sav"); }
@@ -312,12 +315,12 @@ void LoadSaveSlot3() { LoadSaveSlot(3, "file3.sav"); }
 
 void SetFullscreenFromOptions() {
   if (g_Renderer) g_Renderer->CreateDevice(true);
-  g_Game->m_State = 5;
+  g_Game->m_State = states::Enter(states::kOptions);
 }
 
 void SetWindowedFromOptions() {
   if (g_Renderer) g_Renderer->CreateDevice(false);
-  g_Game->m_State = 5;
+  g_Game->m_State = states::Enter(states::kOptions);
 }
 
 void RandomCrayonsForTwoPlayers() {
@@ -327,7 +330,7 @@ void RandomCrayonsForTwoPlayers() {
     float runAcceleration;
   };
   static const Crayon kCrayons[3] = {
-      {0xFFFF0000u, 2.0f, 0.01f}, {0xFF00FF00u, 1.0f, 0.02f}, {0xFF0000FFu, 0.75f, 0.05f}};
+      {kCrayonRed, 2.0f, 0.01f}, {kCrayonGreen, 1.0f, 0.02f}, {kCrayonBlue, 0.75f, 0.05f}};
   cPlayer* players[2] = {g_Game->m_Player1, g_Game->m_Player2};
   for (int i = 0; i < 2; ++i) {
     std::int32_t& choice = g_Game->m_CrayonChoice[i];

@@ -11,15 +11,17 @@
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
+#include "platform/key_codes.h"
 #include "platform/matrix.h"
 #include "sound/sound_manager.h"
+#include "world/drawing_tool.h"
 #include "world/entity_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
 
 float g_CameraZoom = 0.0f;
 
 namespace {
-constexpr std::uint8_t kKeyPageUp = 201;
-constexpr std::uint8_t kKeyPageDown = 209;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 }  // namespace
@@ -29,6 +31,8 @@ cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_MusicVolume = new cVolumeControl(0, 0);
   m_EffectsVolume = new cVolumeControl(0, 0);
   m_LevelCountdown = new cTimer();
+  m_DrawingTool = new cDrawingTool();
+  m_DrawingTool->Reset(cDrawingTool::kKeepLimit);
   m_LoadingSprite = new cSprite(0, 0);
   m_LoadingTile = new cTile(0, 0);
   for (cTile*& tile : m_PictureTiles) tile = new cTile(0, 0);
@@ -54,6 +58,8 @@ cGame::~cGame() {
   m_MasterVolume = m_MusicVolume = m_EffectsVolume = nullptr;
   delete m_LevelCountdown;
   m_LevelCountdown = nullptr;
+  delete m_DrawingTool;
+  m_DrawingTool = nullptr;
   delete m_LoadingSprite;
   delete m_LoadingTile;
   m_LoadingSprite = nullptr;
@@ -73,11 +79,14 @@ cGame::~cGame() {
   delete m_EntityManager;
   m_EntityManager = nullptr;
   m_Player1 = m_Player2 = nullptr;
+  // The level objects' instance lists; triggers, hints, conveyors and collectibles join them as they come.
+  cAutoList<cBreakBlock>::DeleteAll();
+  cAutoList<cCannon>::DeleteAll();
 }
 
 void cGame::EnterState() {
   m_LevelLoad = 0;
-  const cStateEntry* entry = (m_State & 1) ? FindStateEntry(m_State - 1) : nullptr;
+  const cStateEntry* entry = states::IsEnter(m_State) ? FindStateEntry(states::Running(m_State)) : nullptr;
   if (!entry || !entry->enter) return;
   if (IsLevelEnterState(m_State)) m_LevelLoad = 1;
   (this->*entry->enter)();
@@ -121,15 +130,15 @@ void cGame::Update() {
     UpdateLevel();
   }
 
-  if (cInputManager::KeyDown(kKeyPageDown)) {
+  if (cInputManager::KeyDown(keys::kKeyPageDown)) {
     g_CameraZoom += 2.0f;
     ++m_HudFontSize;
-  } else if (cInputManager::KeyDown(kKeyPageUp)) {
+  } else if (cInputManager::KeyDown(keys::kKeyPageUp)) {
     g_CameraZoom -= 2.0f;
     --m_HudFontSize;
   }
 
-  if (m_State == 24) {
+  if (m_State == states::kVersusLevel) {
     if (m_ZoomOut) {
       g_CameraZoom = g_CameraZoom + 7.0f < m_ZoomOutDepth ? g_CameraZoom + 7.0f : m_ZoomOutDepth;
     } else {

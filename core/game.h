@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/commands.h"
+#include "core/states.h"
 #include "core/timer.h"
 #include "graphics/sprite.h"
 
@@ -16,6 +17,7 @@ class cEntityManager;
 class cVolumeControl;
 class cPlayer;
 class cEnemy;
+struct cLevelFile;
 
 extern float g_CameraZoom;
 
@@ -119,7 +121,7 @@ class cGame {
   std::uint8_t m_Restart = 0;
   std::uint8_t m_ControlsEnabled = 0;
   Command m_RetryHandler = nullptr;
-  std::int32_t m_State = 3;
+  std::int32_t m_State = states::Enter(states::kTitleMenu);
   std::uint8_t m_Paused = 0;
   std::uint8_t m_Wipe = 0;
   std::int32_t m_WipeIndex = 0;
@@ -147,7 +149,38 @@ class cGame {
   cTimer m_LevelClearStopwatch;
 
  private:
+  // The steps of one frame of level play, in the order UpdateLevel runs them.
+  void UpdatePauseToggle();
+  void UpdateHurryUp();
+  void UpdateTimeOutAndFall();
+  void UpdateDeath();
+  void EndPausedFrame(bool dead);
+  void UpdateCompletion();
+  void UpdateClearBanner();
+  void UpdateCrayonTint();
+
+  // The steps of a level load, in the order LoadLevel runs them.
+  void EmptySharedRegistries();
+  bool ReadLevel(const char* fileName, cLevelFile& level);
+  void ResetLevelContents();
+  void LoadLevelFonts();
+  void LoadLevelPictures(const cLevelFile& level);
+  void LoadLevelSounds(const cLevelFile& level);
+  void SetLevelSize(const cLevelFile& level);
+  void BuildTileLayers(const cLevelFile& level);
+  void PrepareClearBanner();
+
   cSpriteManager* m_SpriteManager;
+};
+
+// Which kind of level a screen is; the level update's clock, completion and banner rules follow from it.
+enum class eLevelKind : std::uint8_t {
+  kNone,       // not a level: a menu or another screen
+  kMap,        // the tutorial and the map levels: timed, completed once every Bebo is saved
+  kBonus,      // a bonus level: timed, shows the clear banner, but its Bebos never complete it
+  kHub,        // the level hub: no clock, shows the clear banner
+  kOverworld,  // the overworld: no clock, no banner
+  kVersus,     // the versus arena: no level clock (a timed match only hurries), no banner
 };
 
 // Every enter value with an enter function, every running value with its update, render and cursor.
@@ -157,9 +190,24 @@ struct cStateEntry {
   void (cGame::*render)();
   bool cursor;
   bool blackClear;
+  bool demoPlayers;  // the screen's players move but read no keys
+  eLevelKind level;
 };
 
 // The row for a state number, or null when the number names no screen.
 const cStateEntry* FindStateEntry(std::int32_t state);
+// The level kind of a running state; kNone for every other number.
+eLevelKind LevelKindOf(std::int32_t state);
 // True for the enter values of the level states.
 bool IsLevelEnterState(std::int32_t state);
+// True for the screens whose players show themselves without reading keys.
+bool IsDemoState(std::int32_t state);
+// The overworld, the level hub and the versus arena have no level clock that runs out.
+bool HasNoTimeLimit(std::int32_t state);
+// Saving every Bebo completes the level (after the banner's wait) in every state but these: the bonus
+// levels, the hub, the overworld and the versus arena.
+bool IsCompletedByBebos(std::int32_t state);
+// The clear banner is moved and faded in every state but the overworld and the versus arena.
+bool ShowsClearBanner(std::int32_t state);
+// The overworld and the level hub: maps of doors, whose level objects stand still.
+bool IsDoorMap(std::int32_t state);

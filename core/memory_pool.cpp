@@ -6,8 +6,9 @@ cMemoryPool g_MemoryPool;
 
 cBlockPool::cBlockPool(std::uint32_t blockSize, std::uint32_t blocksPerChunk)
     : m_BlocksPerChunk(blocksPerChunk == 0 ? 1 : blocksPerChunk),
-      // A free block must hold its link to the next free block.
-      m_BlockSize(blockSize < kLinkBytes ? kLinkBytes : blockSize) {
+      // A free block holds its link to the next free block, so blocks are at least a link long and start
+      // on the link's alignment.
+      m_BlockSize(RoundToLink(blockSize < kLinkBytes ? kLinkBytes : blockSize)) {
   AddChunk();
 }
 

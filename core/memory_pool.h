@@ -20,6 +20,7 @@ class cBlockPool {
   std::uint32_t GetChunks() const { return m_Chunks; }
   std::uint32_t GetBlocksInUse() const { return m_BlocksInUse; }
   std::uint32_t GetBlocksPerChunk() const { return m_BlocksPerChunk; }
+  // Bytes from one block to the next: the size asked for, at least a link and rounded up to its alignment.
   std::uint32_t GetBlockSize() const { return m_BlockSize; }
 
  private:
@@ -29,6 +30,9 @@ class cBlockPool {
   };
   std::uint32_t ChunkBytes() const { return m_BlocksPerChunk * m_BlockSize + kLinkBytes; }
   static constexpr std::uint32_t kLinkBytes = sizeof(Link*);
+  static constexpr std::uint32_t RoundToLink(std::uint32_t size) {
+    return (size + alignof(Link) - 1) / alignof(Link) * alignof(Link);
+  }
 
   Link* m_FreeHead = nullptr;
   Link* m_FreeTail = nullptr;

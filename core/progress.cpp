@@ -17,7 +17,7 @@ void cGame::AddLife() {
 
 void cGame::AddLevelScore() {
   m_Score -= m_LevelScore;
-  if (m_State != 58 && m_State != 68) {
+  if (LevelKindOf(m_State) != eLevelKind::kBonus) {
     if (m_DrawsLeft > 0) m_LevelScore += 2 * m_DrawsLeft;
   }
   m_Score += m_LevelScore;

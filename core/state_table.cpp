@@ -10,40 +10,43 @@ struct Row {
 };
 
 using G = cGame;
+using K = eLevelKind;
+using namespace states;
 
 // The running state of every screen with its functions. A screen whose functions are not built has null
 // entries: it is never entered, runs the level update and draws only the clear.
-// Columns: enter, update, render, draws the cursor, clears to black before its render.
+// Columns: enter, update, render, draws the cursor, clears to black before its render, its players read
+// no keys, level kind.
 const Row kStates[] = {
-    {2, {nullptr, nullptr, nullptr, true, false}},    // title menu
-    {4, {nullptr, nullptr, nullptr, true, false}},    // options
-    {6, {nullptr, nullptr, nullptr, true, false}},    // controls
-    {8, {nullptr, nullptr, nullptr, true, false}},    // versus controls
-    {10, {nullptr, nullptr, nullptr, true, false}},   // tutorial prompt
-    {12, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // level hub
-    {14, {nullptr, nullptr, nullptr, true, true}},    // credits
-    {16, {nullptr, nullptr, nullptr, true, false}},   // score tally
-    {18, {nullptr, nullptr, nullptr, false, false}},  // ending
-    {20, {nullptr, nullptr, nullptr, true, true}},    // winner screen
-    {22, {nullptr, nullptr, nullptr, true, true}},    // lose screen
-    {24, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // versus level
-    {26, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // tutorial
-    {28, {nullptr, nullptr, nullptr, true, false}},   // versus menu
-    {30, {nullptr, nullptr, nullptr, false, false}},  // empty screen
-    {32, {nullptr, nullptr, nullptr, true, false}},   // empty screen
-    {34, {nullptr, nullptr, nullptr, true, false}},   // versus level select
-    {36, {nullptr, nullptr, nullptr, true, false}},   // match settings
-    {38, {nullptr, nullptr, nullptr, true, false}},   // crayon select
-    {40, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Grass1
-    {42, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Grass3
-    {44, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Grass2
-    {50, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Desert1
-    {52, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Desert3
-    {58, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // bonus level 1
-    {60, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // Snow1
-    {62, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // snowlevel1
-    {68, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // bonus level 2
-    {70, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false}},  // overworld
+    {kTitleMenu, {nullptr, nullptr, nullptr, true, false, true, K::kNone}},
+    {kOptions, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kControls, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kVersusControls, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kTutorialPrompt, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kLevelHub, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kHub}},
+    {kCredits, {nullptr, nullptr, nullptr, true, true, false, K::kNone}},
+    {kScoreTally, {nullptr, nullptr, nullptr, true, false, true, K::kNone}},
+    {kEnding, {nullptr, nullptr, nullptr, false, false, true, K::kNone}},
+    {kWinnerScreen, {nullptr, nullptr, nullptr, true, true, true, K::kNone}},
+    {kLoseScreen, {nullptr, nullptr, nullptr, true, true, true, K::kNone}},
+    {kVersusLevel, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kVersus}},
+    {kTutorial, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kVersusMenu, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kEmptyScreen30, {nullptr, nullptr, nullptr, false, false, false, K::kNone}},
+    {kEmptyScreen32, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kVersusLevelSelect, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kMatchSettings, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kCrayonSelect, {nullptr, nullptr, nullptr, true, false, false, K::kNone}},
+    {kGrass1, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kGrass3, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kGrass2, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kDesert1, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kDesert3, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kBonusLevel1, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kBonus}},
+    {kSnow1, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kSnowLevel1, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kMap}},
+    {kBonusLevel2, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kBonus}},
+    {kOverworld, {nullptr, &G::UpdateLevel, &G::RenderLevel, false, false, false, K::kOverworld}},
 };
 
 }  // namespace
@@ -55,12 +58,35 @@ const cStateEntry* FindStateEntry(std::int32_t state) {
   return nullptr;
 }
 
+eLevelKind LevelKindOf(std::int32_t state) {
+  const cStateEntry* entry = FindStateEntry(state);
+  return entry ? entry->level : eLevelKind::kNone;
+}
+
 bool IsLevelEnterState(std::int32_t state) {
-  switch (state) {
-    case 13: case 25: case 27: case 41: case 43: case 45: case 51:
-    case 53: case 59: case 61: case 63: case 69: case 71:
-      return true;
-    default:
-      return false;
-  }
+  return states::IsEnter(state) && LevelKindOf(states::Running(state)) != eLevelKind::kNone;
+}
+
+bool IsDemoState(std::int32_t state) {
+  const cStateEntry* entry = FindStateEntry(state);
+  return entry && entry->demoPlayers;
+}
+
+bool HasNoTimeLimit(std::int32_t state) {
+  const eLevelKind kind = LevelKindOf(state);
+  return kind == eLevelKind::kHub || kind == eLevelKind::kOverworld || kind == eLevelKind::kVersus;
+}
+
+bool IsCompletedByBebos(std::int32_t state) {
+  return !HasNoTimeLimit(state) && LevelKindOf(state) != eLevelKind::kBonus;
+}
+
+bool ShowsClearBanner(std::int32_t state) {
+  const eLevelKind kind = LevelKindOf(state);
+  return kind != eLevelKind::kOverworld && kind != eLevelKind::kVersus;
+}
+
+bool IsDoorMap(std::int32_t state) {
+  const eLevelKind kind = LevelKindOf(state);
+  return kind == eLevelKind::kOverworld || kind == eLevelKind::kHub;
 }

@@ -1,5 +1,7 @@
 #include "core/volume_control.h"
 
+#include "core/game.h"
+#include "core/globals.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 
@@ -22,3 +24,5 @@ void cVolumeControl::Adjust(float delta) {
   if (m_Value < 0.0f) m_Value = 0.0f;
   m_Bar->SetScaleX(m_Value);
 }
+
+bool EffectsAudible() { return g_Game && g_Game->m_EffectsVolume && g_Game->m_EffectsVolume->GetValue() > 0.0f; }

@@ -1,5 +1,6 @@
 #pragma once
-// A volume value between 0 and 1 with a bar whose horizontal scale shows it.
+// A volume value between 0 and 1 with a bar whose horizontal scale shows it, and the question the
+// effect sounds ask of the game's effects volume.
 class cTile;
 class cSprite;
 
@@ -21,3 +22,6 @@ class cVolumeControl {
   cSprite* m_Bar;
   float m_Value = 1.0f;
 };
+
+// Whether sound effects can be heard: the game's effects volume is above zero.
+bool EffectsAudible();

@@ -59,8 +59,12 @@ void cParticle::Update() {
 
   if (m_Owner && m_Owner->GetVaryColour()) SetColour(GetColour());
 
-  m_X += static_cast<std::int32_t>(m_Direction.x * m_Speed);
-  m_Y += static_cast<std::int32_t>(m_Direction.y * m_Speed);
+  // An invisible particle is placed afresh before it shows again, so it holds still: the particles of a
+  // finished one-shot effect would otherwise speed away for as long as the effect is updated.
+  if (m_Visible) {
+    m_X += static_cast<std::int32_t>(m_Direction.x * m_Speed);
+    m_Y += static_cast<std::int32_t>(m_Direction.y * m_Speed);
+  }
   m_Angle += m_Spin;
   cSprite::Update();
 }

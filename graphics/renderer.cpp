@@ -47,6 +47,8 @@ plat::HResult cRenderer::Init(plat::IWindow* window) {
   plat::Srand(static_cast<std::uint32_t>(clock ? clock->UnixTime() : std::time(nullptr)));
 
   if (!plat::Get().graphics) return plat::kFail;
+  // The device starts in the mode the window was opened in (a plain window when windowed mode was asked for).
+  if (m_Window) m_Fullscreen = m_Window->IsFullscreen() ? 1 : 0;
   if (CreateDevice(m_Fullscreen != 0) < 0) return plat::kFail;
 
   m_FrameTimer = new cTimer();

@@ -4,6 +4,7 @@
 
 #include "core/error_box.h"
 #include "core/globals.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr std::uint8_t kHeld = 0x80;
 // A lost device is asked back at most this often per frame; it is asked again in the next frame.
 constexpr int kMaxAcquireTries = 3;
 
-bool Held(std::uint8_t state) { return (state & kHeld) != 0; }
+bool IsHeld(std::uint8_t state) { return (state & kHeld) != 0; }
 
 // Adds in 16-bit arithmetic, wrapping as the cursor's own width does.
 std::int16_t Add16(std::int16_t a, std::int32_t b) {
@@ -129,34 +130,58 @@ void cInputManager::Shutdown() {
   }
 }
 
-bool cInputManager::KeyDown(std::uint8_t key) { return g_InputManager && Held(g_InputManager->m_Keys[key]); }
+bool cInputManager::Held(std::uint8_t key) const { return IsHeld(m_Keys[key]); }
 
-bool cInputManager::KeyUp(std::uint8_t key) { return g_InputManager && !Held(g_InputManager->m_Keys[key]); }
+bool cInputManager::Pressed(std::uint8_t key) const { return IsHeld(m_Keys[key]) && !IsHeld(m_PrevKeys[key]); }
 
-bool cInputManager::KeyPressed(std::uint8_t key) {
-  return g_InputManager && Held(g_InputManager->m_Keys[key]) && !Held(g_InputManager->m_PrevKeys[key]);
+bool cInputManager::Released(std::uint8_t key) const { return !IsHeld(m_Keys[key]) && IsHeld(m_PrevKeys[key]); }
+
+bool cInputManager::AnyHeld(std::initializer_list<std::uint8_t> keys) const {
+  for (std::uint8_t key : keys) {
+    if (Held(key)) return true;
+  }
+  return false;
 }
 
-bool cInputManager::KeyReleased(std::uint8_t key) {
-  return g_InputManager && !Held(g_InputManager->m_Keys[key]) && Held(g_InputManager->m_PrevKeys[key]);
+bool cInputManager::AnyMainKeyPressed() const {
+  for (int key = keys::kFirstMainKey; key <= keys::kLastMainKey; ++key) {
+    if (Pressed(static_cast<std::uint8_t>(key))) return true;
+  }
+  return false;
 }
+
+bool cInputManager::ButtonHeld(std::uint8_t button) const { return IsHeld(m_MouseState.buttons[button & 7]); }
+
+bool cInputManager::ButtonPressed(std::uint8_t button) const {
+  return IsHeld(m_MouseState.buttons[button & 7]) && !IsHeld(m_PrevMouseState.buttons[button & 7]);
+}
+
+bool cInputManager::ButtonReleased(std::uint8_t button) const {
+  return !IsHeld(m_MouseState.buttons[button & 7]) && IsHeld(m_PrevMouseState.buttons[button & 7]);
+}
+
+bool cInputManager::KeyDown(std::uint8_t key) { return g_InputManager && g_InputManager->Held(key); }
+
+bool cInputManager::KeyUp(std::uint8_t key) { return g_InputManager && !g_InputManager->Held(key); }
+
+bool cInputManager::KeyPressed(std::uint8_t key) { return g_InputManager && g_InputManager->Pressed(key); }
+
+bool cInputManager::KeyReleased(std::uint8_t key) { return g_InputManager && g_InputManager->Released(key); }
 
 bool cInputManager::MouseButtonDown(std::uint8_t button) {
-  return g_InputManager && Held(g_InputManager->m_MouseState.buttons[button & 7]);
+  return g_InputManager && g_InputManager->ButtonHeld(button);
 }
 
 bool cInputManager::MouseButtonUp(std::uint8_t button) {
-  return g_InputManager && !Held(g_InputManager->m_MouseState.buttons[button & 7]);
+  return g_InputManager && !g_InputManager->ButtonHeld(button);
 }
 
 bool cInputManager::MouseButtonPressed(std::uint8_t button) {
-  return g_InputManager && Held(g_InputManager->m_MouseState.buttons[button & 7]) &&
-         !Held(g_InputManager->m_PrevMouseState.buttons[button & 7]);
+  return g_InputManager && g_InputManager->ButtonPressed(button);
 }
 
 bool cInputManager::MouseButtonReleased(std::uint8_t button) {
-  return g_InputManager && !Held(g_InputManager->m_MouseState.buttons[button & 7]) &&
-         Held(g_InputManager->m_PrevMouseState.buttons[button & 7]);
+  return g_InputManager && g_InputManager->ButtonReleased(button);
 }
 
 std::uint32_t cInputManager::GetMousePos() {
@@ -173,12 +198,7 @@ void cInputManager::SetMousePos(std::uint32_t point) {
   g_InputManager->m_CursorY = static_cast<std::int16_t>(point >> 16);
 }
 
-bool cInputManager::AnyKeyPressed() {
-  for (int key = 1; key <= 57; ++key) {
-    if (KeyPressed(static_cast<std::uint8_t>(key))) return true;
-  }
-  return false;
-}
+bool cInputManager::AnyKeyPressed() { return g_InputManager && g_InputManager->AnyMainKeyPressed(); }
 
 bool cInputManager::AnyMouseButtonPressed() {
   return MouseButtonPressed(0) || MouseButtonPressed(1) || MouseButtonPressed(2);

@@ -3,8 +3,10 @@
 // key and mouse button so presses and releases can be told apart, and moves a software cursor by the
 // mouse's relative motion inside the 800x600 screen.
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/input_source.h"
+#include "platform/key_codes.h"
 #include "platform/types.h"
 
 namespace plat { class IWindow; }
@@ -22,7 +24,18 @@ class cInputManager {
   bool Update();
   void Shutdown();
 
-  // Queries on the instance behind g_InputManager: key code 0..255, button 0..7.
+  // Key code 0..255 (keys::kKey...), button 0..7.
+  bool Held(std::uint8_t key) const;
+  bool Pressed(std::uint8_t key) const;   // held now, not held in the previous frame
+  bool Released(std::uint8_t key) const;  // not held now, held in the previous frame
+  bool AnyHeld(std::initializer_list<std::uint8_t> keys) const;
+  // Some key of the main block (Escape to Space) went down this frame.
+  bool AnyMainKeyPressed() const;
+  bool ButtonHeld(std::uint8_t button) const;
+  bool ButtonPressed(std::uint8_t button) const;
+  bool ButtonReleased(std::uint8_t button) const;
+
+  // The same queries on the instance behind g_InputManager; with none, every query is false.
   static bool KeyDown(std::uint8_t key);
   static bool KeyUp(std::uint8_t key);
   static bool KeyPressed(std::uint8_t key);
@@ -37,13 +50,10 @@ class cInputManager {
   static std::uint32_t GetMouseMove();
   // Puts the cursor at a packed point, without bounds.
   static void SetMousePos(std::uint32_t point);
-  // Some key from Escape (1) to Space (57) went down this frame.
+  // Some key of the main block (Escape to Space) went down this frame.
   static bool AnyKeyPressed();
   // The left, right or middle button went down this frame.
   static bool AnyMouseButtonPressed();
-
-  // The current key bytes (bit 7 set = held), for readers that test several keys at once.
-  const std::uint8_t* GetKeys() const { return m_Keys; }
 
   static constexpr std::int16_t kCursorMaxX = 800;
   static constexpr std::int16_t kCursorMaxY = 600;

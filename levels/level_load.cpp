@@ -73,67 +73,104 @@ void FillLayer(cTileMap& map, const cLevelFile& level, bool background) {
 
 }  // namespace
 
+// The level is rebuilt in this order: the loading picture, the emptied registries, the file, the
+// level's contents and players, its fonts, pictures, sounds and size, the HUD, the two tile layers, the
+// map objects, and the clear banner.
 bool cGame::LoadLevel(const char* fileName) {
   ShowLoadingScreen();
-  cTileMap* map = g_Renderer->GetTileMap();
-  cTextureManager* textures = g_Renderer->GetTextureManager();
-  cFontManager* fonts = g_Renderer->GetFontManager();
-  map->Reset();
-  textures->UnloadAll();
-  g_SoundManager->UnloadAll();
-  g_Renderer->GetParticleManager()->RemoveAllButDefault();
-  fonts->UnloadAll();
-
-  // The whole path is lower-cased: level files are stored under lower-case names.
-  const std::string gamePath = plat::LowerAscii(std::string(kLevelFolder) + (fileName ? fileName : ""));
-  plat::FileSystem* files = plat::Get().files;
+  EmptySharedRegistries();
   cLevelFile level;
-  if (ReadLevelFile(files ? files->Resolve(gamePath) : gamePath, level) != eLevelFileResult::kOk) {
+  if (!ReadLevel(fileName, level)) {
     AbandonLevel(*this);
     return false;
   }
+  ResetLevelContents();
+  LoadLevelFonts();
+  LoadLevelPictures(level);
+  LoadLevelSounds(level);
+  SetLevelSize(level);
+  LoadHUD();
+  BuildTileLayers(level);
+  for (const cMapObjectDesc& object : level.objects) CreateMapObject(*this, object);
+  m_ControlsEnabled = 1;
+  PrepareClearBanner();
+  return true;
+}
 
+// The tile map's grid and the shared registries start empty, each registry keeping its entry 0.
+void cGame::EmptySharedRegistries() {
+  g_Renderer->GetTileMap()->Reset();
+  g_Renderer->GetTextureManager()->UnloadAll();
+  g_SoundManager->UnloadAll();
+  g_Renderer->GetParticleManager()->RemoveAllButDefault();
+  g_Renderer->GetFontManager()->UnloadAll();
+}
+
+// Reads and checks the whole file. The whole path is lower-cased: level files are stored under
+// lower-case names.
+bool cGame::ReadLevel(const char* fileName, cLevelFile& level) {
+  const std::string gamePath = plat::LowerAscii(std::string(kLevelFolder) + (fileName ? fileName : ""));
+  plat::FileSystem* files = plat::Get().files;
+  return ReadLevelFile(files ? files->Resolve(gamePath) : gamePath, level) == eLevelFileResult::kOk;
+}
+
+// The previous level's Bebo counts, entities and level objects go; the new players and a clean set of
+// extra solids take their place.
+void cGame::ResetLevelContents() {
   m_BebosCollected = 0;
   m_BebosInLevel = 0;
   m_EntityManager->Clear();
   m_Player1 = m_Player2 = nullptr;
   ClearLevelObjects(m_Restart != 0);
   CreatePlayer();
-
   g_CollisionManager->ClearExtraSolids();
+}
 
+// Font ids 1, 2 and 3 after the clear; level play draws its texts with them.
+void cGame::LoadLevelFonts() {
+  cFontManager* fonts = g_Renderer->GetFontManager();
   fonts->LoadFont("Gadzoox.ttf", false, 34, 1, 0);
   fonts->LoadFont("Seriffic Grunge.ttf", false, 48, 0, 0);
   fonts->LoadFont("Seriffic Grunge.ttf", false, 32, 0, 0);
+}
 
-  map->LoadTileset(AssetName(level.tileset), 1);
+// The tileset and the level's background picture, placed at the level's origin.
+void cGame::LoadLevelPictures(const cLevelFile& level) {
+  g_Renderer->GetTileMap()->LoadTileset(AssetName(level.tileset), 1);
+  cTextureManager* textures = g_Renderer->GetTextureManager();
   m_PictureTiles[0]->SetImage(textures->LoadImage(AssetName(level.background), cUVRect(0.0f, 1.0f, 0.0f, 1.0f)));
   m_PictureTiles[0]->SetPosition(0, 0);
+}
 
+// The level's music, the hurry music and the Zave-saved sound, with the music and effects volumes.
+void cGame::LoadLevelSounds(const cLevelFile& level) {
   m_MusicId = static_cast<std::int32_t>(g_SoundManager->LoadSound(AssetName(level.music), false, true));
   m_HurryMusicId = static_cast<std::int32_t>(g_SoundManager->LoadSound("TimeRunOut.mp3", true, false));
   g_SoundManager->SetGroupVolume(cSoundManager::kMusicGroup, m_MusicVolume->GetValue());
   g_SoundManager->SetGroupVolume(cSoundManager::kEffectsGroup, m_EffectsVolume->GetValue());
   m_ZaveSavedSoundId = static_cast<std::int32_t>(g_SoundManager->LoadSound("SaveZave.mp3", true, false));
+}
 
+// The level's size in pixels, and the tile map's size in cells.
+void cGame::SetLevelSize(const cLevelFile& level) {
   m_LevelWidth = level.width * kCell;
   m_LevelHeight = level.height * kCell;
-  map->SetSize(&level.width, &level.height);
+  g_Renderer->GetTileMap()->SetSize(&level.width, &level.height);
+}
 
-  LoadHUD();
-
-  // The foreground pass bakes its picture; the background pass then overwrites every cell, so the cells
-  // keep the background layer's types and shapes for collision and drawing.
+// The foreground pass bakes its picture; the background pass then overwrites every cell, so the cells
+// keep the background layer's types and shapes for collision and drawing.
+void cGame::BuildTileLayers(const cLevelFile& level) {
+  cTileMap* map = g_Renderer->GetTileMap();
   FillLayer(*map, level, false);
   FillLayer(*map, level, true);
+}
 
-  for (const cMapObjectDesc& object : level.objects) CreateMapObject(*this, object);
-
-  m_ControlsEnabled = 1;
-
-  // The level-clear banner. The sheet has one row of 3 frames of 128 x 128 per letter, from the top: L, E,
-  // V, C, R, A. The game keeps the animations in the order L, E, V, C, A, R.
-  const std::uint32_t banner = textures->LoadTexture("level_clear.png");
+// The level-clear banner, hidden, and its stopwatch stopped at zero until the last Bebo is saved. The
+// sheet has one row of 3 frames of 128 x 128 per letter, from the top: L, E, V, C, R, A. The game keeps
+// the animations in the order L, E, V, C, A, R.
+void cGame::PrepareClearBanner() {
+  const std::uint32_t banner = g_Renderer->GetTextureManager()->LoadTexture("level_clear.png");
   cAnimationManager* animations = g_Renderer->GetAnimationManager();
   enum { kL, kE, kV, kC, kA, kR };
   const int rowLetters[6] = {kL, kE, kV, kC, kR, kA};
@@ -146,8 +183,6 @@ bool cGame::LoadLevel(const char* fileName) {
     m_BannerLetters[i].SetImage(static_cast<std::uint32_t>(m_BannerAnimations[spelt[i]]));
     m_BannerLetters[i].SetColour(kBannerHidden);
   }
-
   m_LevelClearStopwatch.Restart();
   m_LevelClearStopwatch.Pause();
-  return true;
 }

@@ -6,9 +6,6 @@
 
 namespace {
 
-// The enter value of a versus arena: player 2 exists and its start is taken from the file.
-constexpr std::int32_t kVersusEnterState = 25;
-
 // Reports the missing callback, as every command slot without a command does.
 void CallbackNotSetCommand() { ErrorBox("Callback function not set.", kErrorCaption); }
 
@@ -16,12 +13,12 @@ void CallbackNotSetCommand() { ErrorBox("Callback function not set.", kErrorCapt
 
 Command PowerUpCommand(std::uint32_t colour) {
   switch (colour) {
-    case 0xFFFF0000u: return PowerUpRed;
-    case 0xFF00FF00u: return PowerUpGreen;
-    case 0xFFFFFF00u: return PowerUpYellow;
-    case 0xFF8000FFu: return PowerUpPurple;
-    case 0xFFAA5500u: return PowerUpBrown;
-    case 0xFF000000u: return PowerUpBlack;
+    case kCrayonRed: return PowerUpRed;
+    case kCrayonGreen: return PowerUpGreen;
+    case kCrayonYellow: return PowerUpYellow;
+    case kCrayonPurple: return PowerUpPurple;
+    case kCrayonBrown: return PowerUpBrown;
+    case kCrayonBlack: return PowerUpBlack;
     default: return CallbackNotSetCommand;
   }
 }
@@ -32,7 +29,10 @@ void CreateMapObject(cGame& game, const cMapObjectDesc& object) {
       if (game.m_Player1) game.m_Player1->SetPosition(object.x, object.y);
       break;
     case eMapObjectKind::kZuzud:
-      if (game.GetState() == kVersusEnterState && game.m_Player2) game.m_Player2->SetPosition(object.x, object.y);
+      // Player 2 exists and takes its start from the file only when a versus arena is entered.
+      if (game.GetState() == states::Enter(states::kVersusLevel) && game.m_Player2) {
+        game.m_Player2->SetPosition(object.x, object.y);
+      }
       break;
     case eMapObjectKind::kZave:
     case eMapObjectKind::kPowerUp:

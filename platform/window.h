@@ -23,7 +23,11 @@ class IWindow {
 // A window that exists only in memory: tests close it by hand.
 class HeadlessWindow : public IWindow {
  public:
-  bool Create(const char*, int, int, int, int) override { created = true; return true; }
+  bool Create(const char*, int, int, int, int) override {
+    created = true;
+    fullscreen_ = !startWindowed;
+    return true;
+  }
   bool PumpOne() override {
     if (closeRequested) { closeRequested = false; return true; }
     return false;
@@ -39,6 +43,8 @@ class HeadlessWindow : public IWindow {
   bool shown = false;
   bool closeRequested = false;
   bool focused = true;
+  // Create opens a plain window rather than full screen, as PLUMQUILL_WINDOWED=1 does for the SDL window.
+  bool startWindowed = false;
   int presents = 0;
 
  private:

@@ -51,13 +51,22 @@ std::string Narrow(const std::string& utf8) {
   return out;
 }
 
-void CollectText(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      out += child.value();
-    } else if (child.type() == pugi::node_element) {
-      CollectText(child, out);
+// Appends the text of every descendant in document order. It walks by child, sibling and parent links
+// rather than recursing, so that a file nesting elements hundreds of thousands deep cannot run out of stack.
+void CollectText(const pugi::xml_node& root, std::string& out) {
+  pugi::xml_node node = root.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+      out += node.value();
+    } else if (node.type() == pugi::node_element && node.first_child()) {
+      node = node.first_child();
+      continue;
     }
+    while (!node.next_sibling()) {
+      node = node.parent();
+      if (node == root) return;
+    }
+    node = node.next_sibling();
   }
 }
 

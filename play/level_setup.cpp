@@ -20,10 +20,12 @@ namespace {
 
 const cUVRect kWholeTexture(0.0f, 1.0f, 0.0f, 1.0f);
 
-// States whose set-up makes two players: the versus arena, the winner screen, the crayon select, the
-// match settings and the versus level select (enter values).
+// The enter steps that make two players: the versus arena, the winner screen, the crayon select, the
+// match settings and the versus level select.
 bool MakesTwoPlayers(std::int32_t state) {
-  return state == 25 || state == 21 || state == 39 || state == 37 || state == 35;
+  using namespace states;
+  return state == Enter(kVersusLevel) || state == Enter(kWinnerScreen) || state == Enter(kCrayonSelect) ||
+         state == Enter(kMatchSettings) || state == Enter(kVersusLevelSelect);
 }
 
 // A strip of 64 x 96 frames of the player's sheet, laid left to right from (0, y).
@@ -141,7 +143,7 @@ void cGame::CreatePlayer() {
 }
 
 void cGame::UpdateLevelObjects() {
-  if (m_State == 70 || m_State == 12) {
+  if (IsDoorMap(m_State)) {
     if (IsGameFinished()) GoToEnding();
     return;
   }

@@ -52,14 +52,14 @@ class LevelAssets {
   std::string root;
 };
 
-// A started game standing in a level's enter step (state 41 unless changed), ready for LoadLevel.
+// A started game standing in a level's enter step (Grass1 unless changed), ready for LoadLevel.
 class LevelGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game = std::make_unique<HeadlessGame>(assets.root);
     game->Start();
     ASSERT_NE(g_Game, nullptr);
-    g_Game->SetState(41);
+    g_Game->SetState(states::Enter(states::kGrass1));
   }
   void TearDown() override { game.reset(); }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "fixtures/world_fixture.h"
 #include "world/collision/collision_manager.h"
 
 namespace {
@@ -113,6 +114,36 @@ TEST(CollisionShapes, EndPoints) {
   cCollisionSegment::GetRightEnd(right, wall);
   EXPECT_EQ(left.y, 0);
   EXPECT_EQ(right.y, 0);
+}
+
+TEST(CollisionShapes, TheTestMapLegendGivesEachCharacterTheShapeItsCommentNames) {
+  cCollisionManager manager;
+  // The top edge by its heights at the cell's left and right sides (-1: no top), then the other sides.
+  struct Case { char c; int leftY, rightY; bool bottom, left, right; };
+  const Case cases[] = {
+      {'#', 0, 0, true, true, true},       {'L', 0, 0, true, true, true},     {'R', 0, 0, true, true, true},
+      {'/', 32, 0, false, false, false},   {'\\', 0, 32, false, false, false},  // 45 degrees, rising right / left
+      {'<', 32, 16, false, false, false},  {'>', 16, 32, false, false, false},  // gentle, rising right / left
+      {'-', 0, 0, false, false, false},    {'[', 0, 0, false, true, false},   {']', 0, 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const int type = world_test::TypeOf(c.c, {});
+    const cCollisionShape* s = manager.GetShape(static_cast<std::int16_t>(type));
+    ASSERT_NE(s, nullptr) << c.c;
+    ASSERT_NE(s->top, nullptr) << c.c;
+    cPoint left, right;
+    cCollisionSegment::GetLeftEnd(left, *s->top);
+    cCollisionSegment::GetRightEnd(right, *s->top);
+    EXPECT_EQ(left.x, 0) << c.c;
+    EXPECT_EQ(right.x, 32) << c.c;
+    EXPECT_EQ(left.y, c.leftY) << c.c << " type " << type;
+    EXPECT_EQ(right.y, c.rightY) << c.c << " type " << type;
+    EXPECT_EQ(s->bottom != nullptr, c.bottom) << c.c << " type " << type;
+    EXPECT_EQ(s->left != nullptr, c.left) << c.c << " type " << type;
+    EXPECT_EQ(s->right != nullptr, c.right) << c.c << " type " << type;
+  }
+  EXPECT_EQ(world_test::TypeOf('.', {}), -1);
+  EXPECT_EQ(world_test::TypeOf('>', {{'>', 3}}), 3);  // the extra legend comes first
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/commands.h"
 #include "core/game.h"
+#include "core/states.h"
 #include "core/volume_control.h"
 #include "graphics/sprite.h"
 #include "support/headless_game.h"
@@ -11,6 +12,8 @@
 #include "world/player.h"
 
 namespace {
+
+using namespace states;
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -23,17 +26,39 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, EveryCommandWritesItsOddState) {
   struct Case { Command command; std::int32_t state; };
   const Case cases[] = {
-      {ReturnToMainMenu, 3}, {OpenOptions, 5}, {OpenControls, 7}, {OpenMultiplayerControls, 9},
-      {GoToLevelHub, 13}, {OpenCredits, 15}, {CompleteLevelAndTally, 17}, {GoToEnding, 19},
-      {GoToWinnerScreen, 21}, {GoToLoseScreen, 23}, {StartMultiplayerMatch, 25}, {StartQuickPlay, 25},
-      {StartTutorial, 27}, {GoToMultiplayerMenu, 29}, {GoToMultiplayerLevelSelect, 35},
-      {GoToMatchSettings, 37}, {GoToCrayonSelect, 39}, {StartGrass1, 41}, {StartGrass3, 43},
-      {StartGrass2, 45}, {StartDesert1, 51}, {StartDesert3, 53}, {StartBonusLevel1, 59},
-      {StartSnow1, 61}, {StartSnowLevel1, 63}, {StartBonusLevel2, 69}, {GoToOverworld, 71},
-      {QuitLevelToOverworld, 71}, {StartNewGameSlot1, 71}, {SetFullscreenFromOptions, 5},
+      {ReturnToMainMenu, Enter(kTitleMenu)},
+      {OpenOptions, Enter(kOptions)},
+      {OpenControls, Enter(kControls)},
+      {OpenMultiplayerControls, Enter(kVersusControls)},
+      {GoToLevelHub, Enter(kLevelHub)},
+      {OpenCredits, Enter(kCredits)},
+      {CompleteLevelAndTally, Enter(kScoreTally)},
+      {GoToEnding, Enter(kEnding)},
+      {GoToWinnerScreen, Enter(kWinnerScreen)},
+      {GoToLoseScreen, Enter(kLoseScreen)},
+      {StartMultiplayerMatch, Enter(kVersusLevel)},
+      {StartQuickPlay, Enter(kVersusLevel)},
+      {StartTutorial, Enter(kTutorial)},
+      {GoToMultiplayerMenu, Enter(kVersusMenu)},
+      {GoToMultiplayerLevelSelect, Enter(kVersusLevelSelect)},
+      {GoToMatchSettings, Enter(kMatchSettings)},
+      {GoToCrayonSelect, Enter(kCrayonSelect)},
+      {StartGrass1, Enter(kGrass1)},
+      {StartGrass3, Enter(kGrass3)},
+      {StartGrass2, Enter(kGrass2)},
+      {StartDesert1, Enter(kDesert1)},
+      {StartDesert3, Enter(kDesert3)},
+      {StartBonusLevel1, Enter(kBonusLevel1)},
+      {StartSnow1, Enter(kSnow1)},
+      {StartSnowLevel1, Enter(kSnowLevel1)},
+      {StartBonusLevel2, Enter(kBonusLevel2)},
+      {GoToOverworld, Enter(kOverworld)},
+      {QuitLevelToOverworld, Enter(kOverworld)},
+      {StartNewGameSlot1, Enter(kOverworld)},
+      {SetFullscreenFromOptions, Enter(kOptions)},
   };
   for (const Case& c : cases) {
-    game.m_State = 70;
+    game.m_State = kOverworld;
     c.command();
     EXPECT_EQ(game.m_State, c.state);
   }
@@ -44,7 +69,7 @@ TEST_F(CommandsTest, LevelCommandsStoreThemselvesAsTheRetryHandler) {
                             StartSnow1,  StartSnowLevel1, StartBonusLevel1, StartBonusLevel2,
                             StartTutorial, GoToOverworld, StartMultiplayerMatch};
   for (Command command : levels) {
-    game.m_State = 70;
+    game.m_State = kOverworld;
     command();
     EXPECT_EQ(game.m_RetryHandler, command);
   }
@@ -57,20 +82,20 @@ TEST_F(CommandsTest, RetryWithNothingStoredReturnsToTheTitle) {
   EXPECT_EQ(game.m_RetryHandler, nullptr);
   EXPECT_EQ(game.m_NewPlayerX, 0);
   EXPECT_EQ(game.m_NewPlayerY, 0);
-  game.m_State = 40;
+  game.m_State = kGrass1;
   game.Retry();
-  EXPECT_EQ(game.m_State, 3);
-  game.m_State = 40;
+  EXPECT_EQ(game.m_State, Enter(kTitleMenu));
+  game.m_State = kGrass1;
   RunCommandOrMainMenu(nullptr);
-  EXPECT_EQ(game.m_State, 3);
+  EXPECT_EQ(game.m_State, Enter(kTitleMenu));
   game.m_RetryHandler = StartGrass1;
-  game.m_State = 70;
+  game.m_State = kOverworld;
   game.Retry();
-  EXPECT_EQ(game.m_State, 41);
+  EXPECT_EQ(game.m_State, Enter(kGrass1));
 }
 
 TEST_F(CommandsTest, ReturnToMainMenuFromLoseScreenResetsTheGame) {
-  game.m_State = 22;
+  game.m_State = kLoseScreen;
   game.m_Score = 5000;
   game.m_Lives = 1;
   game.m_LevelsBeaten = 3;
@@ -89,12 +114,12 @@ TEST_F(CommandsTest, ReturnToMainMenuFromLoseScreenResetsTheGame) {
 }
 
 TEST_F(CommandsTest, ReturnToMainMenuFromALevelRaisesTheHighScore) {
-  game.m_State = 40;
+  game.m_State = kGrass1;
   game.m_Score = 700;
   game.m_HighScore = 300;
   ReturnToMainMenu();
   EXPECT_EQ(game.m_HighScore, 700);
-  game.m_State = 24;
+  game.m_State = kVersusLevel;
   game.m_Score = 900;
   ReturnToMainMenu();
   EXPECT_EQ(game.m_HighScore, 700) << "a versus level keeps no progress";
@@ -102,7 +127,8 @@ TEST_F(CommandsTest, ReturnToMainMenuFromALevelRaisesTheHighScore) {
 
 TEST_F(CommandsTest, OptionsRememberWhereTheyCameFrom) {
   struct Case { std::int32_t state; std::int32_t before; std::int32_t after; };
-  const Case cases[] = {{2, 1, 0}, {8, 1, 0}, {6, 1, 1}, {6, 0, 0}, {12, 0, 1}, {40, 0, 1}};
+  const Case cases[] = {{kTitleMenu, 1, 0}, {kVersusControls, 1, 0}, {kControls, 1, 1},
+                        {kControls, 0, 0},   {kLevelHub, 0, 1},       {kGrass1, 0, 1}};
   for (const Case& c : cases) {
     game.m_State = c.state;
     game.m_OptionsFromHub = c.before;
@@ -172,16 +198,16 @@ TEST_F(CommandsTest, VolumeCommandsClampBarAndLevel) {
 }
 
 TEST_F(CommandsTest, CompletingMarksTheLevelOnceAndPlacesTheDoor) {
-  game.m_State = 52;
+  game.m_State = kDesert3;
   CompleteLevelAndTally();
   EXPECT_EQ(game.m_Completed[cGame::kDesert3], 1);
   EXPECT_EQ(game.m_OverworldPosition, 4);
   EXPECT_EQ(game.m_LevelsBeaten, 1);
   EXPECT_EQ(game.m_FirstTimeThrough, 0);
-  game.m_State = 52;
+  game.m_State = kDesert3;
   GoToOverworld();
   EXPECT_EQ(game.m_LevelsBeaten, 1) << "a second completion does not count again";
-  game.m_State = 26;
+  game.m_State = kTutorial;
   GoToOverworld();  // "Exit Tutorial" counts the tutorial as completed
   EXPECT_EQ(game.m_Completed[cGame::kTutorial], 1);
   EXPECT_EQ(game.m_TutorialDone, 1);
@@ -190,7 +216,7 @@ TEST_F(CommandsTest, CompletingMarksTheLevelOnceAndPlacesTheDoor) {
 }
 
 TEST_F(CommandsTest, NewGameFromTheTitleResetsProgressNumbers) {
-  game.m_State = 2;
+  game.m_State = kTitleMenu;
   game.m_Score = 400;
   game.m_Lives = 2;
   game.m_ExtraLivesAwarded = 3;
@@ -203,7 +229,7 @@ TEST_F(CommandsTest, NewGameFromTheTitleResetsProgressNumbers) {
 }
 
 TEST_F(CommandsTest, QuitLevelToOverworld) {
-  game.m_State = 52;
+  game.m_State = kDesert3;
   game.m_Score = 3050;
   game.m_LevelScore = 100;
   game.m_Lives = 5;
@@ -214,11 +240,11 @@ TEST_F(CommandsTest, QuitLevelToOverworld) {
   EXPECT_EQ(game.m_ExtraLivesAwarded, 2);
   EXPECT_EQ(game.m_LevelScore, 100);
   EXPECT_EQ(game.m_OverworldPosition, 4);
-  game.m_State = 26;
+  game.m_State = kTutorial;
   QuitLevelToOverworld();
   EXPECT_EQ(game.m_Score, 0);
   EXPECT_EQ(game.m_OverworldPosition, 0);
-  game.m_State = 58;
+  game.m_State = kBonusLevel1;
   QuitLevelToOverworld();
   EXPECT_EQ(game.m_OverworldPosition, 50);
 }
@@ -238,7 +264,7 @@ TEST_F(CommandsTest, LevelStartSettlesTheScoreByWhereItComesFrom) {
   cPlayer& player = *entities.CreatePlayer(0);
   game.m_Player1 = &player;
   // From another level: the draw bonus is added.
-  game.m_State = 42;
+  game.m_State = kGrass3;
   game.m_DrawsLeft = 40;
   game.m_Score = 300;
   game.m_LevelScore = 300;
@@ -246,17 +272,17 @@ TEST_F(CommandsTest, LevelStartSettlesTheScoreByWhereItComesFrom) {
   EXPECT_EQ(game.m_Score, 380);
   EXPECT_EQ(player.GetColour(), 0xFF000000u);
   // The same level again with the player alive: the level's points are taken back.
-  game.m_State = 40;
+  game.m_State = kGrass1;
   game.m_LevelScore = 80;
   StartGrass1();
   EXPECT_EQ(game.m_Score, 300);
   // The same level again after a death: the points stay.
-  game.m_State = 40;
+  game.m_State = kGrass1;
   player.SetDead(true);
   StartGrass1();
   EXPECT_EQ(game.m_Score, 300);
   // From the overworld nothing is settled.
-  game.m_State = 70;
+  game.m_State = kOverworld;
   game.m_DrawsLeft = 50;
   StartGrass3();
   EXPECT_EQ(game.m_Score, 300);
@@ -269,7 +295,10 @@ TEST_F(CommandsTest, BlackPowerUpOpensTheBonusLevelsOnlyFromTheirLevels) {
   cPlayer& player = *entities.CreatePlayer(0);
   game.m_Player1 = &player;
   struct Case { std::int32_t state; std::int32_t after; };
-  const Case cases[] = {{42, 59}, {50, 69}, {40, 40}, {70, 70}};
+  const Case cases[] = {{kGrass3, Enter(kBonusLevel1)},
+                        {kDesert1, Enter(kBonusLevel2)},
+                        {kGrass1, kGrass1},
+                        {kOverworld, kOverworld}};
   for (const Case& c : cases) {
     game.m_State = c.state;
     PowerUpBlack();
@@ -306,7 +335,10 @@ TEST_F(CommandsTest, ExtraLivesForEachThousand) {
 
 TEST_F(CommandsTest, AddLevelScoreAddsTheDrawBonusOutsideBonusLevels) {
   struct Case { std::int32_t state; std::int32_t draws; std::int32_t levelAfter; std::int32_t scoreAfter; };
-  const Case cases[] = {{17, 40, 380, 1080}, {17, 0, 300, 1000}, {17, -5, 300, 1000}, {58, 40, 300, 1000}};
+  const Case cases[] = {{Enter(kScoreTally), 40, 380, 1080},
+                        {Enter(kScoreTally), 0, 300, 1000},
+                        {Enter(kScoreTally), -5, 300, 1000},
+                        {kBonusLevel1, 40, 300, 1000}};
   for (const Case& c : cases) {
     game.m_State = c.state;
     game.m_DrawsLeft = c.draws;

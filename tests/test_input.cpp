@@ -21,6 +21,7 @@ namespace {
 
 using plat::InputFrame;
 using plat::InputOpenStep;
+using namespace keys;
 
 std::uint32_t Pack(int x, int y) {
   return static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
@@ -63,56 +64,86 @@ class InputTest : public ::testing::Test {
 };
 
 TEST_F(InputTest, KeyAndButtonEdgesLastExactlyOneFrame) {
-  script.Queue(Keys({30}, {0}));
-  script.Queue(Keys({30}, {0}));
+  script.Queue(Keys({kKeyA}, {0}));
+  script.Queue(Keys({kKeyA}, {0}));
   script.Queue(Keys({}));
   script.Queue(Keys({}));
 
   input.Update();
-  EXPECT_TRUE(cInputManager::KeyDown(30));
-  EXPECT_TRUE(cInputManager::KeyPressed(30));
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyA));
+  EXPECT_TRUE(cInputManager::KeyPressed(kKeyA));
   EXPECT_TRUE(cInputManager::MouseButtonPressed(0));
   EXPECT_TRUE(cInputManager::AnyKeyPressed());
   EXPECT_TRUE(cInputManager::AnyMouseButtonPressed());
-  EXPECT_FALSE(cInputManager::KeyDown(31));
+  EXPECT_FALSE(cInputManager::KeyDown(kKeyS));
 
   input.Update();
-  EXPECT_TRUE(cInputManager::KeyDown(30));
-  EXPECT_FALSE(cInputManager::KeyPressed(30)) << "a held key is pressed in its first frame only";
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyA));
+  EXPECT_FALSE(cInputManager::KeyPressed(kKeyA)) << "a held key is pressed in its first frame only";
   EXPECT_TRUE(cInputManager::MouseButtonDown(0));
   EXPECT_FALSE(cInputManager::MouseButtonPressed(0));
   EXPECT_FALSE(cInputManager::AnyKeyPressed());
 
   input.Update();
-  EXPECT_TRUE(cInputManager::KeyUp(30));
-  EXPECT_TRUE(cInputManager::KeyReleased(30));
+  EXPECT_TRUE(cInputManager::KeyUp(kKeyA));
+  EXPECT_TRUE(cInputManager::KeyReleased(kKeyA));
   EXPECT_TRUE(cInputManager::MouseButtonUp(0));
   EXPECT_TRUE(cInputManager::MouseButtonReleased(0));
 
   input.Update();
-  EXPECT_FALSE(cInputManager::KeyReleased(30));
+  EXPECT_FALSE(cInputManager::KeyReleased(kKeyA));
   EXPECT_FALSE(cInputManager::MouseButtonReleased(0));
+}
+
+TEST_F(InputTest, InstanceQueriesAndTheStaticOnesWithoutAnInstance) {
+  script.Queue(Keys({kKeyA, kKeyPad8}, {0}));
+  script.Queue(Keys({kKeyPad8}));
+
+  input.Update();
+  EXPECT_TRUE(input.Held(kKeyA));
+  EXPECT_TRUE(input.Pressed(kKeyA));
+  EXPECT_TRUE(input.AnyHeld({kKeyW, kKeySpace, kKeyPad8}));
+  EXPECT_FALSE(input.AnyHeld({kKeyW, kKeySpace}));
+  EXPECT_FALSE(input.AnyHeld({}));
+  EXPECT_TRUE(input.ButtonPressed(0));
+
+  input.Update();
+  EXPECT_FALSE(input.Held(kKeyA));
+  EXPECT_TRUE(input.Released(kKeyA));
+  EXPECT_TRUE(input.Held(kKeyPad8));
+  EXPECT_FALSE(input.Pressed(kKeyPad8));
+  EXPECT_TRUE(input.ButtonReleased(0));
+  EXPECT_FALSE(input.AnyMainKeyPressed());
+
+  // Without an instance every static query is false, the "up" ones too.
+  g_InputManager = nullptr;
+  EXPECT_FALSE(cInputManager::KeyDown(kKeyPad8));
+  EXPECT_FALSE(cInputManager::KeyUp(kKeyA));
+  EXPECT_FALSE(cInputManager::KeyReleased(kKeyA));
+  EXPECT_FALSE(cInputManager::MouseButtonUp(0));
+  EXPECT_FALSE(cInputManager::MouseButtonReleased(0));
+  EXPECT_FALSE(cInputManager::AnyKeyPressed());
 }
 
 TEST_F(InputTest, PressAndReleaseBetweenTwoReadsIsNotSeen) {
   input.Update();
-  script.Press(57);
-  script.Release(57);
+  script.Press(kKeySpace);
+  script.Release(kKeySpace);
   input.Update();
-  EXPECT_FALSE(cInputManager::KeyPressed(57));
-  EXPECT_FALSE(cInputManager::KeyDown(57));
-  EXPECT_FALSE(cInputManager::KeyReleased(57));
+  EXPECT_FALSE(cInputManager::KeyPressed(kKeySpace));
+  EXPECT_FALSE(cInputManager::KeyDown(kKeySpace));
+  EXPECT_FALSE(cInputManager::KeyReleased(kKeySpace));
 }
 
 TEST_F(InputTest, AnyKeyCoversEscapeToSpaceOnly) {
-  for (int code : {1, 57}) {
+  for (int code : {kKeyEscape, kKeySpace}) {
     script.Queue(Keys({code}));
     input.Update();
     EXPECT_TRUE(cInputManager::AnyKeyPressed()) << code;
     script.Queue(Keys({}));
     input.Update();
   }
-  for (int code : {0, 58, 200}) {
+  for (int code : {0, kKeySpace + 1, int{kKeyUp}}) {
     script.Queue(Keys({code}, {3}));
     input.Update();
     EXPECT_FALSE(cInputManager::AnyKeyPressed()) << code;
@@ -162,7 +193,7 @@ TEST_F(InputTest, PackedPointsCarrySignedHalves) {
 }
 
 TEST_F(InputTest, FailedReadKeepsKeysAndRepeatsTheMotion) {
-  InputFrame first = Keys({17}, {0});
+  InputFrame first = Keys({kKeyW}, {0});
   first.dx = 10;
   first.dy = 4;
   script.Queue(first);
@@ -172,13 +203,13 @@ TEST_F(InputTest, FailedReadKeepsKeysAndRepeatsTheMotion) {
 
   cInputManager::SetMousePos(Pack(100, 100));
   input.Update();
-  ASSERT_TRUE(cInputManager::KeyPressed(17));
+  ASSERT_TRUE(cInputManager::KeyPressed(kKeyW));
   EXPECT_EQ(CursorX(), 110);
 
   const int acquiresBefore = script.acquires;
   input.Update();
-  EXPECT_TRUE(cInputManager::KeyDown(17));
-  EXPECT_FALSE(cInputManager::KeyPressed(17)) << "no new edge from a failed read";
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyW));
+  EXPECT_FALSE(cInputManager::KeyPressed(kKeyW)) << "no new edge from a failed read";
   EXPECT_TRUE(cInputManager::MouseButtonDown(0));
   EXPECT_FALSE(cInputManager::MouseButtonPressed(0));
   EXPECT_EQ(CursorX(), 120) << "the previous motion is applied again";
@@ -190,7 +221,7 @@ TEST_F(InputTest, FailedReadKeepsKeysAndRepeatsTheMotion) {
   EXPECT_EQ(CursorX(), 130);
 
   input.Update();
-  EXPECT_TRUE(cInputManager::KeyReleased(17));
+  EXPECT_TRUE(cInputManager::KeyReleased(kKeyW));
   EXPECT_TRUE(cInputManager::MouseButtonReleased(0));
   EXPECT_EQ(CursorX(), 130);
 }
@@ -307,14 +338,17 @@ TEST(SdlInput, KeyTableCoversEveryCodeTheGameReads) {
     int code;
   };
   const Key keys[] = {
-      {SDL_SCANCODE_ESCAPE, 1},   {SDL_SCANCODE_RETURN, 28},  {SDL_SCANCODE_W, 17},       {SDL_SCANCODE_SPACE, 57},
-      {SDL_SCANCODE_UP, 200},     {SDL_SCANCODE_KP_8, 72},    {SDL_SCANCODE_A, 30},       {SDL_SCANCODE_LEFT, 203},
-      {SDL_SCANCODE_KP_4, 75},    {SDL_SCANCODE_D, 32},       {SDL_SCANCODE_RIGHT, 205},  {SDL_SCANCODE_KP_6, 77},
-      {SDL_SCANCODE_S, 31},       {SDL_SCANCODE_DOWN, 208},   {SDL_SCANCODE_KP_5, 76},    {SDL_SCANCODE_PAGEUP, 201},
-      {SDL_SCANCODE_PAGEDOWN, 209}, {SDL_SCANCODE_Q, 16},     {SDL_SCANCODE_X, 45},       {SDL_SCANCODE_KP_ENTER, 156},
-      {SDL_SCANCODE_1, 2},        {SDL_SCANCODE_0, 11},       {SDL_SCANCODE_P, 25},       {SDL_SCANCODE_L, 38},
-      {SDL_SCANCODE_M, 50},       {SDL_SCANCODE_LCTRL, 29},   {SDL_SCANCODE_LSHIFT, 42},  {SDL_SCANCODE_RSHIFT, 54},
-      {SDL_SCANCODE_KP_MULTIPLY, 55}, {SDL_SCANCODE_LALT, 56}, {SDL_SCANCODE_GRAVE, 41},  {SDL_SCANCODE_BACKSLASH, 43},
+      {SDL_SCANCODE_ESCAPE, kKeyEscape}, {SDL_SCANCODE_RETURN, kKeyReturn}, {SDL_SCANCODE_W, kKeyW},
+      {SDL_SCANCODE_SPACE, kKeySpace}, {SDL_SCANCODE_UP, kKeyUp}, {SDL_SCANCODE_KP_8, kKeyPad8},
+      {SDL_SCANCODE_A, kKeyA}, {SDL_SCANCODE_LEFT, kKeyLeft}, {SDL_SCANCODE_KP_4, kKeyPad4},
+      {SDL_SCANCODE_D, kKeyD}, {SDL_SCANCODE_RIGHT, kKeyRight}, {SDL_SCANCODE_KP_6, kKeyPad6},
+      {SDL_SCANCODE_S, kKeyS}, {SDL_SCANCODE_DOWN, kKeyDown}, {SDL_SCANCODE_KP_5, kKeyPad5},
+      {SDL_SCANCODE_PAGEUP, kKeyPageUp}, {SDL_SCANCODE_PAGEDOWN, kKeyPageDown}, {SDL_SCANCODE_Q, kKeyQ},
+      {SDL_SCANCODE_X, kKeyX}, {SDL_SCANCODE_KP_ENTER, kKeyPadEnter}, {SDL_SCANCODE_1, kKey1},
+      {SDL_SCANCODE_0, kKey0}, {SDL_SCANCODE_P, kKeyP}, {SDL_SCANCODE_L, kKeyL},
+      {SDL_SCANCODE_M, kKeyM}, {SDL_SCANCODE_LCTRL, kKeyLeftControl}, {SDL_SCANCODE_LSHIFT, kKeyLeftShift},
+      {SDL_SCANCODE_RSHIFT, kKeyRightShift}, {SDL_SCANCODE_KP_MULTIPLY, kKeyPadMultiply},
+      {SDL_SCANCODE_LALT, kKeyLeftAlt}, {SDL_SCANCODE_GRAVE, kKeyGrave}, {SDL_SCANCODE_BACKSLASH, kKeyBackslash},
   };
   for (const Key& key : keys) {
     std::vector<Uint8> state(SDL_NUM_SCANCODES, 0);
@@ -332,7 +366,7 @@ TEST(SdlInput, KeyTableCoversEveryCodeTheGameReads) {
     const int code = plat::DikFromScancode(static_cast<SDL_Scancode>(sc));
     if (code) codes.insert(code);
   }
-  for (int code = 1; code <= 57; ++code) EXPECT_EQ(codes.count(code), 1u) << code;
+  for (int code = kFirstMainKey; code <= kLastMainKey; ++code) EXPECT_EQ(codes.count(code), 1u) << code;
   EXPECT_EQ(plat::DikFromScancode(SDL_SCANCODE_F1), 0);
 
   // Q and X together, as the red-crayon shortcut reads them.
@@ -340,7 +374,7 @@ TEST(SdlInput, KeyTableCoversEveryCodeTheGameReads) {
   state[SDL_SCANCODE_Q] = state[SDL_SCANCODE_X] = 1;
   std::uint8_t bytes[256];
   plat::BuildKeyBytes(state.data(), SDL_NUM_SCANCODES, bytes);
-  EXPECT_EQ(bytes[16] & bytes[45] & 0x80, 0x80);
+  EXPECT_EQ(bytes[kKeyQ] & bytes[kKeyX] & 0x80, 0x80);
 }
 
 TEST(SdlInput, ButtonMap) {

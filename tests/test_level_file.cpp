@@ -173,6 +173,27 @@ TEST(LevelFile, AFullSizeLevelOf500By500Reads) {
   EXPECT_EQ(level.foreground[249998], 256);
 }
 
+TEST(LevelFile, TextsNestedDeepInEmptyElementsReadWithoutRunningOutOfStack) {
+  // 300,000 levels of elements around a layer and a colour (about 2 MB each): the text is what is innermost.
+  const int depth = 300000;
+  auto nested = [depth](const std::string& text) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(depth) * 7 + text.size());
+    for (int i = 0; i < depth; ++i) s += "<a>";
+    s += text;
+    for (int i = 0; i < depth; ++i) s += "</a>";
+    return s;
+  };
+  cLevelFile level;
+  ASSERT_EQ(ReadLevelText(Level(kSettings, nested("1,2,3,4,"), "2,2,2,2,",
+                                "<Zave x=\"1\" y=\"2\"><Color>" + nested("FF00FF00") + "</Color></Zave>"),
+                          level),
+            eLevelFileResult::kOk);
+  EXPECT_EQ(level.foreground, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  ASSERT_EQ(level.objects.size(), 1u);
+  EXPECT_EQ(level.objects[0].colour, 0xFF00FF00u);
+}
+
 struct LayerCase {
   const char* text;
   std::size_t count;

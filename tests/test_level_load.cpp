@@ -139,7 +139,8 @@ TEST_F(LevelLoadTest, TheLastPlayerElementDecidesAndZuzudOnlyCountsInAnArena) {
   EXPECT_EQ(g_Game->m_Player1->GetY(), 640);
   EXPECT_EQ(g_Game->m_Player2, nullptr);
 
-  g_Game->SetState(25);  // a versus arena's enter: two players, the second placed by Zuzud
+  // A versus arena's enter: two players, the second placed by Zuzud.
+  g_Game->SetState(states::Enter(states::kVersusLevel));
   ASSERT_TRUE(g_Game->LoadLevel("two.xml"));
   ASSERT_NE(g_Game->m_Player2, nullptr);
   EXPECT_EQ(g_Game->m_Player2->GetX(), 50);
@@ -175,7 +176,7 @@ TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelBehind) {
                                "size-3.xml",   "size501.xml", "sizeabc.xml", "size99999999999.xml"};
   for (const char* file : files) {
     SCOPED_TRACE(file);
-    g_Game->SetState(41);
+    g_Game->SetState(states::Enter(states::kGrass1));
     ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
     ASSERT_NE(g_Game->m_Player1, nullptr);
     g_CollisionManager->AddExtraSolid(g_Game->m_Player1);
@@ -194,13 +195,13 @@ TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelBehind) {
     EXPECT_FALSE(Map()->GetCell(0, 0)->IsVisible());
 
     // Level play waits for the next screen without touching anything.
-    g_Game->SetState(40);
+    g_Game->SetState(states::kGrass1);
     const float before = g_Game->m_LevelCountdown->GetRemaining();
     game->Frames(3);
     EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), before);
-    EXPECT_EQ(g_Game->GetState(), 40);
+    EXPECT_EQ(g_Game->GetState(), states::kGrass1);
     game->Pass(5.0);  // 0 of 0 Bebos would count as cleared by now: no false completion
-    EXPECT_EQ(g_Game->GetState(), 40);
+    EXPECT_EQ(g_Game->GetState(), states::kGrass1);
     EXPECT_EQ(g_Game->m_Completed[cGame::kGrass1], 0);
   }
   EXPECT_TRUE(game->platform.messageBox.boxes.empty());
@@ -264,7 +265,7 @@ TEST_F(LevelLoadTest, NumbersOutsideTheTileRangeLoadAndPlayWithoutHarm) {
   EXPECT_FALSE(Map()->GetTile(2, 0, false)->IsVisible());
   EXPECT_EQ(Map()->GetTriangleCount(false), 2u);
   EXPECT_EQ(Map()->GetTriangleCount(true), 2u * 4);
-  g_Game->SetState(40);
+  g_Game->SetState(states::kGrass1);
   g_Game->m_LevelCountdown->Start(100.0f);
   game->Frames(60);
   EXPECT_NE(g_Game->m_Player1, nullptr);
@@ -283,7 +284,7 @@ TEST_F(LevelLoadTest, ObjectsAtExtremePositionsPlayWithoutOverflow) {
                                                R"(<Player x="1000000" y="-1000000"/>)"));
   ASSERT_TRUE(g_Game->LoadLevel("edge.xml"));
   EXPECT_EQ(g_Game->m_Player1->GetY(), -1000000);
-  g_Game->SetState(40);
+  g_Game->SetState(states::kGrass1);
   g_Game->m_LevelCountdown->Start(100.0f);
   game->Frames(30);
   EXPECT_NE(g_Game->m_Player1, nullptr);
@@ -355,7 +356,7 @@ TEST_F(LevelLoadTest, PlayerOneComesWithItsAnimationsAndSounds) {
 }
 
 TEST_F(LevelLoadTest, AnArenaMakesTwoPlayersWithTheirCrayons) {
-  g_Game->SetState(25);
+  g_Game->SetState(states::Enter(states::kVersusLevel));
   g_Game->m_CrayonChoice[0] = 2;
   g_Game->m_CrayonChoice[1] = 1;
   ASSERT_TRUE(g_Game->LoadLevel("tiny.xml"));
@@ -372,7 +373,7 @@ TEST_F(LevelLoadTest, AnArenaMakesTwoPlayersWithTheirCrayons) {
   EXPECT_EQ(p1->m_SecondSound, 0u);
   EXPECT_EQ(p1->m_WalkImage, p2->m_WalkImage);
 
-  g_Game->SetState(25);
+  g_Game->SetState(states::Enter(states::kVersusLevel));
   g_Game->m_QuickPlay = 1;
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(g_Game->LoadLevel("tiny.xml"));

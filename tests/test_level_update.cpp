@@ -15,22 +15,23 @@
 
 namespace {
 
-constexpr int kEscape = 1;
+using namespace states;
+
 int g_Retries = 0;
 
 // Stands in for the command that started the level: counts and asks for the level's enter again.
 void CountedRetry() {
   ++g_Retries;
-  g_Game->SetState(41);
+  g_Game->SetState(Enter(kGrass1));
 }
 
 class LevelUpdateTest : public LevelGameTest {
  protected:
   // Grass1's running state on the skeleton level, the countdown started as an enter step starts it.
-  void StartLevel(std::int32_t runningState = 40, float seconds = 301.0f) {
+  void StartLevel(std::int32_t runningState = kGrass1, float seconds = 301.0f) {
     g_Retries = 0;
     g_Game->SetCurrentLevel(1, 1);
-    g_Game->SetState(runningState + 1);
+    g_Game->SetState(Enter(runningState));
     ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
     g_Game->SetState(runningState);
     g_Game->m_HurryUp = 0;
@@ -54,7 +55,7 @@ class LevelUpdateTest : public LevelGameTest {
 };
 
 TEST_F(LevelUpdateTest, HurryUpMusicStartsAt33SecondsLeft) {
-  StartLevel(40, 33.5f);
+  StartLevel(kGrass1, 33.5f);
   EXPECT_TRUE(IsPlaying("GrassLand.mp3"));
   game->Pass(0.25);
   EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), 33.25f);
@@ -70,7 +71,7 @@ TEST_F(LevelUpdateTest, HurryUpMusicStartsAt33SecondsLeft) {
 }
 
 TEST_F(LevelUpdateTest, NoHurryUpInTheOverworldTheHubOrAnUntimedMatch) {
-  for (std::int32_t state : {70, 12, 24}) {
+  for (std::int32_t state : {kOverworld, kLevelHub, kVersusLevel}) {
     SCOPED_TRACE(state);
     StartLevel(state, 0.01f);
     g_Game->m_MatchTimer = 0;
@@ -78,14 +79,14 @@ TEST_F(LevelUpdateTest, NoHurryUpInTheOverworldTheHubOrAnUntimedMatch) {
     EXPECT_EQ(g_Game->m_HurryUp, 0);
     EXPECT_FALSE(P1()->IsDead());  // no time-out there either
   }
-  StartLevel(24, 30.0f);
+  StartLevel(kVersusLevel, 30.0f);
   g_Game->m_MatchTimer = 1;
   game->Frame();
   EXPECT_EQ(g_Game->m_HurryUp, 1);
 }
 
 TEST_F(LevelUpdateTest, TheTimeRunningOutKillsPlayerOne) {
-  StartLevel(40, 0.5f);
+  StartLevel(kGrass1, 0.5f);
   const std::int32_t lives = g_Game->m_Lives;
   game->Pass(0.25);
   EXPECT_FALSE(P1()->IsDead());
@@ -107,14 +108,14 @@ TEST_F(LevelUpdateTest, FallingBelowTheLevelKillsOnlyBeyondItsHeight) {
   EXPECT_TRUE(P1()->IsDead());
   EXPECT_EQ(P1()->m_VelocityX, 0.0f);
 
-  StartLevel(24);  // the arena ends its matches by other means
+  StartLevel(kVersusLevel);  // the arena ends its matches by other means
   P1()->SetPosition(100, g_Game->m_LevelHeight + 50);
   game->Frame();
   EXPECT_FALSE(P1()->IsDead());
 }
 
 TEST_F(LevelUpdateTest, ADeathFreezesTheTimeSilencesTheLevelAndRetriesAfterFourSeconds) {
-  StartLevel(40, 100.75f);
+  StartLevel(kGrass1, 100.75f);
   game->Pass(0.5);
   P1()->SetPosition(100, 1000);
   game->Pass(0.25);  // 100.0 left when the fall is seen
@@ -131,10 +132,10 @@ TEST_F(LevelUpdateTest, ADeathFreezesTheTimeSilencesTheLevelAndRetriesAfterFourS
   EXPECT_EQ(g_Game->m_TimeLeftAtDeath, 100);
   game->Pass(2.0);  // the death timer shows exactly 4.0: one more frame
   EXPECT_EQ(g_Retries, 0);
-  EXPECT_EQ(g_Game->GetState(), 40);
+  EXPECT_EQ(g_Game->GetState(), kGrass1);
   game->Frame();
   EXPECT_EQ(g_Retries, 1);
-  EXPECT_EQ(g_Game->GetState(), 41);
+  EXPECT_EQ(g_Game->GetState(), Enter(kGrass1));
 }
 
 TEST_F(LevelUpdateTest, TheLastLifeLeadsToTheLoseScreen) {
@@ -145,14 +146,14 @@ TEST_F(LevelUpdateTest, TheLastLifeLeadsToTheLoseScreen) {
   ASSERT_TRUE(P1()->IsDead());
   EXPECT_EQ(g_Game->m_Lives, 0);
   game->Pass(4.5);
-  EXPECT_EQ(g_Game->GetState(), 23);
+  EXPECT_EQ(g_Game->GetState(), Enter(kLoseScreen));
   EXPECT_EQ(g_Retries, 0);
 }
 
 TEST_F(LevelUpdateTest, EscapePausesAndResumesAndAPausedFrameMovesNothing) {
-  StartLevel(40, 200.0f);
+  StartLevel(kGrass1, 200.0f);
   P1()->SetPosition(100, 32);  // in the air: it falls whenever a frame runs
-  Press(kEscape);
+  Press(keys::kKeyEscape);
   ASSERT_EQ(g_Game->m_Paused, 1);
   EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused());
   const std::int32_t y = P1()->GetY();
@@ -161,7 +162,7 @@ TEST_F(LevelUpdateTest, EscapePausesAndResumesAndAPausedFrameMovesNothing) {
   game->Pass(5.0);
   EXPECT_EQ(P1()->GetY(), y);
   EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), left);
-  Press(kEscape);
+  Press(keys::kKeyEscape);
   EXPECT_EQ(g_Game->m_Paused, 0);
   game->Frames(5);
   EXPECT_GT(P1()->GetY(), y);
@@ -171,23 +172,23 @@ TEST_F(LevelUpdateTest, EscapePausesAndResumesAndAPausedFrameMovesNothing) {
 TEST_F(LevelUpdateTest, EscapeDoesNothingWhilePlayerOneIsDead) {
   StartLevel();
   P1()->SetDead(true);
-  Press(kEscape);
+  Press(keys::kKeyEscape);
   EXPECT_EQ(g_Game->m_Paused, 0);
 }
 
 TEST_F(LevelUpdateTest, PausingInTheFrameOfAFatalFallEndsTheLevelAtOnce) {
   StartLevel();
   P1()->SetPosition(100, 1000);
-  Press(kEscape);
+  Press(keys::kKeyEscape);
   EXPECT_TRUE(P1()->IsDead());
   EXPECT_EQ(g_Retries, 1);  // no four-second wait
-  EXPECT_EQ(g_Game->GetState(), 41);
+  EXPECT_EQ(g_Game->GetState(), Enter(kGrass1));
 
   StartLevel();
   g_Game->m_Lives = 1;
   P1()->SetPosition(100, 1000);
-  Press(kEscape);
-  EXPECT_EQ(g_Game->GetState(), 23);
+  Press(keys::kKeyEscape);
+  EXPECT_EQ(g_Game->GetState(), Enter(kLoseScreen));
   EXPECT_EQ(g_Retries, 0);
 }
 
@@ -215,10 +216,10 @@ TEST_F(LevelUpdateTest, ALevelWithoutBebosShowsTheBannerAtOnceAndEndsFourSeconds
   g_Game->m_BebosInLevel = 0;
   game->Frame();
   game->Pass(2.0);
-  EXPECT_EQ(g_Game->GetState(), 40);
+  EXPECT_EQ(g_Game->GetState(), kGrass1);
   const std::uint32_t alpha = g_Game->m_BannerLetters[0].GetColour() >> 24;
   game->Pass(2.0);
-  EXPECT_EQ(g_Game->GetState(), 71);
+  EXPECT_EQ(g_Game->GetState(), Enter(kOverworld));
   EXPECT_EQ(g_Game->m_Completed[cGame::kGrass1], 1);
   EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused());
   // The rest of that frame still ran.
@@ -233,30 +234,30 @@ TEST_F(LevelUpdateTest, ADeathAfterTheLastZaveLosesToTheEarlierClearClock) {
   game->Pass(1.0);                     // the death clock starts a second later
   ASSERT_TRUE(P1()->IsDead());
   game->Pass(3.0);
-  EXPECT_EQ(g_Game->GetState(), 71);   // cleared, 4 s after the banner
+  EXPECT_EQ(g_Game->GetState(), Enter(kOverworld));   // cleared, 4 s after the banner
   EXPECT_EQ(g_Retries, 0);
 }
 
 TEST_F(LevelUpdateTest, TheOverworldHubAndBonusLevelsNeverCompleteThroughLevelPlay) {
-  for (std::int32_t state : {70, 12, 58, 68, 24}) {
+  for (std::int32_t state : {kOverworld, kLevelHub, kBonusLevel1, kBonusLevel2, kVersusLevel}) {
     SCOPED_TRACE(state);
     StartLevel(state);
     g_Game->m_BebosInLevel = 0;
     game->Frame();
     game->Pass(5.0);
     EXPECT_EQ(g_Game->GetState(), state);
-    const bool fades = state != 70 && state != 24;
+    const bool fades = state != kOverworld && state != kVersusLevel;
     EXPECT_EQ(g_Game->m_BannerLetters[0].GetColour(), fades ? 0x14FFFFFFu : 0x00FFFFFFu);
   }
 }
 
 TEST_F(LevelUpdateTest, AFinishedGameLeadsFromTheOverworldToTheEnding) {
-  StartLevel(70);
+  StartLevel(kOverworld);
   for (std::uint8_t& flag : g_Game->m_Completed) flag = 1;
   game->Frame();
-  EXPECT_EQ(g_Game->GetState(), 70);
+  EXPECT_EQ(g_Game->GetState(), kOverworld);
   game->Pass(3.5);  // the finish test answers 3 seconds after it first saw every level beaten
-  EXPECT_EQ(g_Game->GetState(), 19);
+  EXPECT_EQ(g_Game->GetState(), Enter(kEnding));
 }
 
 TEST_F(LevelUpdateTest, TheHudAndCursorTakeTheCrayonColour) {
@@ -273,7 +274,7 @@ TEST_F(LevelUpdateTest, WithoutAPlayerLevelPlayWaits) {
   const float left = g_Game->m_LevelCountdown->GetRemaining();
   game->Frames(3);
   EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), left);
-  EXPECT_EQ(g_Game->GetState(), 40);
+  EXPECT_EQ(g_Game->GetState(), kGrass1);
 }
 
 }  // namespace

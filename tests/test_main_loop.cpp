@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/app.h"
 #include "core/game.h"
 #include "core/profiler.h"
@@ -9,6 +11,8 @@
 #include "platform/headless/scripted_input.h"
 #include "platform/platform.h"
 #include "support/headless_game.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
 
 namespace {
 
@@ -31,6 +35,31 @@ TEST(MainLoop, StartUpCreatesEverythingAndRuns) {
   EXPECT_TRUE(game.platform.window.created);
   EXPECT_TRUE(game.platform.window.shown);
   EXPECT_TRUE(game.platform.messageBox.boxes.empty());
+}
+
+TEST(MainLoop, AWindowedStartReportsWindowedAndCanGoFullScreen) {
+  HeadlessGame game;
+  game.platform.window.startWindowed = true;
+  game.Start();
+  ASSERT_NE(g_Renderer, nullptr);
+  EXPECT_FALSE(game.platform.window.IsFullscreen());
+  EXPECT_FALSE(g_Renderer->IsFullscreen());
+  // The full-screen choice of the options then switches the mode instead of finding it already set.
+  EXPECT_EQ(g_Renderer->CreateDevice(true), plat::kOk);
+  EXPECT_TRUE(game.platform.window.IsFullscreen());
+  EXPECT_TRUE(g_Renderer->IsFullscreen());
+}
+
+TEST(MainLoop, ShutDownEmptiesTheLevelObjectLists) {
+  HeadlessGame game;
+  game.Start();
+  new cBreakBlock(64, 64);
+  new cCannon(96, 64, 1.0f, 0.0f, 12.0f, 1);
+  ASSERT_EQ(cAutoList<cBreakBlock>::Count(), 1u);
+  ASSERT_EQ(cAutoList<cCannon>::Count(), 1u);
+  ShutdownApp();
+  EXPECT_EQ(cAutoList<cBreakBlock>::Count(), 0u);
+  EXPECT_EQ(cAutoList<cCannon>::Count(), 0u);
 }
 
 TEST(MainLoop, GraphicsFailureShowsItsBoxAndSkipsTheLoop) {
@@ -129,7 +158,7 @@ TEST(GameState, ZoomStepsInTheVersusLevelAndIsZeroElsewhere) {
   HeadlessGame game;
   game.Start();
   game.Frame();
-  g_Game->m_State = 24;
+  g_Game->m_State = states::kVersusLevel;
   g_Game->m_ZoomOut = 1;
   g_Game->m_ZoomOutDepth = 20.0f;
   const float out[] = {7.0f, 14.0f, 20.0f, 20.0f};
@@ -151,7 +180,7 @@ TEST(GameState, ZoomStepsInTheVersusLevelAndIsZeroElsewhere) {
   EXPECT_EQ(g_CameraZoom, 0.0f) << "paused";
   g_Game->m_Paused = 0;
   game.Frame();
-  g_Game->m_State = 40;
+  g_Game->m_State = states::kGrass1;
   game.Frame();
   EXPECT_EQ(g_CameraZoom, 0.0f) << "any other state";
 }
@@ -159,13 +188,13 @@ TEST(GameState, ZoomStepsInTheVersusLevelAndIsZeroElsewhere) {
 TEST(GameState, PageKeysChangeTheHudFontSizeButNotTheMenuZoom) {
   HeadlessGame game;
   game.Start();
-  g_Game->m_State = 2;
+  g_Game->m_State = states::kTitleMenu;
   const int before = g_Game->m_HudFontSize;
   plat::InputFrame pageDown;
-  pageDown.keys = {209};
+  pageDown.keys = {keys::kKeyPageDown};
   for (int i = 0; i < 3; ++i) game.platform.input.Queue(pageDown);
   plat::InputFrame pageUp;
-  pageUp.keys = {201};
+  pageUp.keys = {keys::kKeyPageUp};
   game.platform.input.Queue(pageUp);
   game.Frames(3);
   EXPECT_EQ(g_Game->m_HudFontSize, before + 3);
@@ -207,11 +236,32 @@ TEST(GameState, NumbersWithoutAnEnterFunctionStayAsTheyAre) {
 }
 
 TEST(GameState, LevelEnterValues) {
-  for (std::int32_t state = 0; state < 80; ++state) {
-    const bool level = state == 13 || state == 25 || state == 27 || state == 41 || state == 43 || state == 45 ||
-                       state == 51 || state == 53 || state == 59 || state == 61 || state == 63 || state == 69 ||
-                       state == 71;
-    EXPECT_EQ(IsLevelEnterState(state), level) << state;
+  using namespace states;
+  const std::set<std::int32_t> levels = {kLevelHub, kVersusLevel, kTutorial,    kGrass1,      kGrass3,
+                                         kGrass2,   kDesert1,     kDesert3,     kBonusLevel1, kSnow1,
+                                         kSnowLevel1, kBonusLevel2, kOverworld};
+  for (std::int32_t state = -1; state < 80; ++state) {
+    EXPECT_EQ(IsLevelEnterState(state), IsEnter(state) && levels.count(Running(state)) == 1) << state;
+  }
+}
+
+// The rules the level update and the players read from the state table, for every number: a wrong row
+// would change a screen that no behaviour test enters.
+TEST(GameState, LevelRulesAndDemoScreensByState) {
+  using namespace states;
+  const std::set<std::int32_t> untimed = {kLevelHub, kOverworld, kVersusLevel};
+  const std::set<std::int32_t> neverCompleted = {kLevelHub, kOverworld, kVersusLevel, kBonusLevel1,
+                                                 kBonusLevel2};
+  const std::set<std::int32_t> noBanner = {kOverworld, kVersusLevel};
+  const std::set<std::int32_t> doorMaps = {kOverworld, kLevelHub};
+  const std::set<std::int32_t> demo = {kTitleMenu, kScoreTally, kEnding, kWinnerScreen, kLoseScreen};
+  for (std::int32_t state = -1; state < 80; ++state) {
+    SCOPED_TRACE(state);
+    EXPECT_EQ(HasNoTimeLimit(state), untimed.count(state) == 1);
+    EXPECT_EQ(IsCompletedByBebos(state), neverCompleted.count(state) == 0);
+    EXPECT_EQ(ShowsClearBanner(state), noBanner.count(state) == 0);
+    EXPECT_EQ(IsDoorMap(state), doorMaps.count(state) == 1);
+    EXPECT_EQ(IsDemoState(state), demo.count(state) == 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/memory_pool.h"
@@ -66,6 +68,30 @@ TEST(MemoryPool, TinyPoolAndSingleFreeBlock) {
   void* next = tiny.Alloc();
   EXPECT_NE(next, only);
   EXPECT_EQ(tiny.GetChunks(), 2u);
+}
+
+TEST(MemoryPool, BlocksOfAnySizeHoldTheirFreeListLinkAligned) {
+  // Odd sizes once put the link of every other block at a misaligned address.
+  for (std::uint32_t size : {1u, 12u, 13u, 440u}) {
+    cBlockPool pool(size, 4);
+    EXPECT_GE(pool.GetBlockSize(), size) << size;
+    std::vector<void*> blocks;
+    for (int i = 0; i < 9; ++i) {
+      void* block = pool.Alloc();
+      ASSERT_NE(block, nullptr) << size;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(void*), 0u) << size << " block " << i;
+      std::memset(block, 0xA5, size);  // the caller owns every byte it asked for
+      blocks.push_back(block);
+    }
+    EXPECT_EQ(pool.GetChunks(), 3u) << size;
+    for (std::size_t i = 0; i < blocks.size(); i += 2) pool.Free(blocks[i]);
+    EXPECT_EQ(pool.GetBlocksInUse(), 4u) << size;
+    // The three unused blocks of the last chunk come first, then the freed ones in freeing order.
+    for (int i = 0; i < 3; ++i) pool.Alloc();
+    for (std::size_t i = 0; i < blocks.size(); i += 2) EXPECT_EQ(pool.Alloc(), blocks[i]) << size;
+    EXPECT_EQ(pool.GetChunks(), 3u) << size;
+    EXPECT_EQ(pool.GetBlocksInUse(), 12u) << size;
+  }
 }
 
 }  // namespace

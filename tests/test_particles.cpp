@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -285,6 +286,30 @@ TEST_F(ParticleTest, MovedEffectsTakeTheirParticlesAlong) {
   assigned = std::move(moved);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(assigned.GetParticles()[i].GetOwner(), &assigned);
   for (int i = 0; i < 10; ++i) assigned.Update();
+}
+
+TEST_F(ParticleTest, AFinishedOneShotEffectStaysPutAndDrawsNothingForHours) {
+  cParticleEffect* effect = Dot();
+  effect->SetSpawnArea(400, 300, 10, 10);
+  effect->SetOneShot(1);
+  effect->SetAcceleration(0.05f);  // the fastest the random acceleration gets
+  effect->SetDirectionRange(180, 225);  // leftwards, where no position limit holds them
+  effect->SetParticleCount(6);
+  // 400,000 updates are nearly two hours at 60 updates a second.
+  for (int i = 0; i < 400000; ++i) effect->Update();
+  EXPECT_EQ(effect->GetSpawned(), 7u);
+  EXPECT_EQ(effect->CountVisible(), 0u);
+  for (std::uint32_t i = 0; i < effect->GetParticleCount(); ++i) {
+    const cParticle& p = effect->GetParticles()[i];
+    EXPECT_LT(std::abs(p.GetX() - 400), 100000) << i;
+    EXPECT_LT(std::abs(p.GetY() - 300), 100000) << i;
+  }
+  EXPECT_EQ(Lit(Frame([&] { effect->Draw(); })), 0);
+  // Fired again, it spawns from its area as before.
+  effect->Restart();
+  for (int i = 0; i < 20; ++i) effect->Update();
+  EXPECT_GT(effect->CountVisible(), 0u);
+  EXPECT_GT(Lit(Frame([&] { effect->Draw(); })), 0);
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST_F(Physics, ContactFlagsOfOneFrameAreWhatTheNextFrameControlsRead) {
   LoadMap({"........", "........", "........", "........", "........", "........", "........",
            "########"});
   cPlayer* p = MakePlayer1(100, 224 - 96 - 12);  // 12 pixels above the floor
-  Hold({kSpace});
+  Hold({keys::kKeySpace});
   int landing = -1;
   for (int frame = 0; frame < 30 && landing < 0; ++frame) {
     Step();

@@ -67,6 +67,17 @@ TEST(Xml, SelectsNodesAndReadsTrimmedTextLikeTheLevelReaderNeeds) {
   EXPECT_TRUE(doc.SelectSingleNode("//[").IsNull());  // an invalid expression selects nothing
 }
 
+TEST(Xml, AnElementsTextIsEveryDescendantTextInDocumentOrder) {
+  plat::XmlDocument doc;
+  ASSERT_TRUE(doc.LoadString(
+      "<r><t> 1,<a>2,<b>3,<c/></b>4,</a><!-- 9, --><?pi 9,?>5,<d><e><f>6,</f></e></d><![CDATA[7,]]><g/>8, </t>"
+      "<u>no</u></r>"));
+  EXPECT_EQ(doc.SelectSingleNode("//t").Text(), "1,2,3,4,5,6,7,8,");
+  EXPECT_EQ(doc.SelectSingleNode("//c").Text(), "");
+  EXPECT_EQ(doc.SelectSingleNode("//d").Text(), "6,");
+  EXPECT_EQ(doc.Root().Text(), "1,2,3,4,5,6,7,8, no");
+}
+
 TEST(Xml, NarrowsToTheLowByteOfEachCharacter) {
   plat::XmlDocument doc;
   ASSERT_TRUE(doc.LoadString("<a t='\xC3\xA9\xE2\x82\xAC'/>"));  // e-acute (U+00E9), euro sign (U+20AC)

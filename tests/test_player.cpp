@@ -11,6 +11,7 @@
 #include "world/objects/cannon.h"
 
 using namespace world_test;
+using namespace keys;
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(Player, JumpHeightAndTimingByColour) {
     cPlayer* p = Standing(300);
     if (c.colour != kCrayonWhite) p->SetColour(c.colour);
     const std::int32_t start = p->GetY();
-    Hold({kSpace});
+    Hold({kKeySpace});
     Step();
     if (c.colour != kCrayonGreen) {
       EXPECT_EQ(p->GetY(), start - 6 - 15);  // the lift, then the first frame's rise
@@ -79,14 +80,14 @@ TEST_F(Player, JumpKeyMustBeLetGoBeforeTheNextJump) {
   FlatMap();
   cPlayer* p = Standing(300);
   const std::int32_t start = p->GetY();
-  Hold({kW});
+  Hold({kKeyW});
   Step(60);
   EXPECT_EQ(p->GetY(), start);
   EXPECT_EQ(p->m_JumpLatch, 1);
-  Release({kW});
+  Release({kKeyW});
   Step();
   EXPECT_EQ(p->m_JumpLatch, 0);
-  Hold({kUp});
+  Hold({kKeyUp});
   Step();
   EXPECT_LT(p->GetY(), start);
 }
@@ -103,10 +104,10 @@ TEST_F(Player, VersusJumpsByTheChosenCrayon) {
     cPlayer* p1 = MakePlayer1(100, 256);
     cPlayer* p2 = MakePlayer(400, 256);
     g_Game->m_Player2 = p2;
-    g_Game->SetState(24);
+    g_Game->SetState(states::kVersusLevel);
     p2->m_CrayonIndex = c.crayon;
     Step();
-    Hold({kUp});
+    Hold({kKeyUp});
     Step();
     // The jump started in the controls, then the frame's pull and gravity acted once.
     EXPECT_NEAR(p2->m_VelocityY, c.firstVy + c.slowing, 1e-5f) << c.crayon;
@@ -127,19 +128,19 @@ TEST_F(Player, WalkingSpeedRedIsHalfAgainAsFast) {
     FlatMap();
     cPlayer* p = Standing(300);
     if (colour != kCrayonWhite) p->SetColour(colour);
-    Hold({kD});
+    Hold({kKeyD});
     Step();
     const std::int32_t x = p->GetX();
     Step();
     EXPECT_EQ(p->GetX() - x, colour == kCrayonRed ? 7 : 5);
     EXPECT_TRUE(p->IsGrounded());
     EXPECT_EQ(p->GetSprite()->IsMirrored(), 0);
-    Release({kD});
-    Hold({kA});
+    Release({kKeyD});
+    Hold({kKeyA});
     Step();
     EXPECT_EQ(p->GetX(), x);  // back where it was one frame earlier
     EXPECT_EQ(p->GetSprite()->IsMirrored(), 1);
-    Release({kA});
+    Release({kKeyA});
     Step();
     EXPECT_EQ(p->m_VelocityX, 0.0f);  // stops at once
     entities->Clear();
@@ -153,18 +154,18 @@ TEST_F(Player, PurpleSwapsTheKeysButTheBlockedTestIsTheKeysSide) {
   LoadMap(rows);
   cPlayer* p = Standing(200);
   p->SetColour(kCrayonPurple);
-  Hold({kA});
+  Hold({kKeyA});
   Step();
   EXPECT_EQ(p->m_VelocityX, 1.0f);
   EXPECT_EQ(p->GetX(), 205);
-  Release({kA});
+  Release({kKeyA});
   // Against the wall on the left, the left key (which would move it right) does nothing.
   p->SetX(128 + 1 - 18);
-  Hold({kD});
+  Hold({kKeyD});
   Step(3);
   EXPECT_TRUE(p->IsBlockedLeft());
-  Release({kD});
-  Hold({kA});
+  Release({kKeyD});
+  Hold({kKeyA});
   const std::int32_t x = p->GetX();
   Step();
   EXPECT_EQ(p->m_VelocityX, 0.0f);
@@ -180,7 +181,7 @@ TEST_F(Player, UphillIsSlowerAndDownhillFollowsTheSlope) {
   for (int frame = 0; frame < 60 && !p->IsGrounded(); ++frame) Step();
   ASSERT_TRUE(p->IsGrounded());
   EXPECT_EQ(p->m_SlopeKind, 4);
-  Hold({kD});
+  Hold({kKeyD});
   Step();
   for (int frame = 0; frame < 10; ++frame) {
     const std::int32_t x = p->GetX();
@@ -191,8 +192,8 @@ TEST_F(Player, UphillIsSlowerAndDownhillFollowsTheSlope) {
     EXPECT_EQ(p->GetY() - y, -3);  // the floor carries it up the slope
     EXPECT_EQ(p->m_SlopeKind, 4);
   }
-  Release({kD});
-  Hold({kA});
+  Release({kKeyD});
+  Hold({kKeyA});
   Step();
   // Down to the lower end of the slope cell (at a seam the cell under the foot has no surface to follow).
   for (int frame = 0; frame < 4; ++frame) {
@@ -215,7 +216,7 @@ TEST_F(Player, BrownDigsEveryBreakBlockUnderItsBox) {
     cPlayer* p = Standing(128 - 32);
     p->m_DigImage = 99;
     p->SetColour(colour);
-    Hold({kS});
+    Hold({kKeyS});
     Step(15);
     if (colour == kCrayonBrown) {
       EXPECT_EQ(p->GetSprite()->GetImage(), 99u);
@@ -324,7 +325,7 @@ TEST_F(Player, RedFlamesBurnOnlyWhileRed) {
 TEST_F(Player, DeathFacingLeftCostsOneLifeAndPlaysTheSoundTwice) {
   FlatMap();
   cPlayer* p = Standing(300);
-  Hold({kA});
+  Hold({kKeyA});
   Step();
   ReleaseAll();
   ASSERT_EQ(p->GetSprite()->IsMirrored(), 1);
@@ -345,7 +346,7 @@ TEST_F(Player, DeathFacingLeftCostsOneLifeAndPlaysTheSoundTwice) {
   EXPECT_EQ(PlaysOfSoundZero(), plays + 2);
   // A dead player reads no keys but still moves by its velocity.
   p->m_VelocityX = 1.0f;
-  Hold({kA});
+  Hold({kKeyA});
   const std::int32_t deadX = p->GetX();
   Step();
   EXPECT_EQ(p->GetX(), deadX + 5);
@@ -353,7 +354,7 @@ TEST_F(Player, DeathFacingLeftCostsOneLifeAndPlaysTheSoundTwice) {
 
 TEST_F(Player, HalfWidthIsWiderWhenMadeWhileTheVersusLevelIsEntered) {
   cPlayer* normal = MakePlayer(0, 0);
-  g_Game->SetState(25);
+  g_Game->SetState(states::Enter(states::kVersusLevel));
   cPlayer* versus = MakePlayer(0, 0);
   EXPECT_EQ(normal->m_HalfWidth, 14);
   EXPECT_EQ(normal->m_CircleRadius, 14);
@@ -365,16 +366,18 @@ TEST_F(Player, HalfWidthIsWiderWhenMadeWhileTheVersusLevelIsEntered) {
 }
 
 TEST_F(Player, MenuScreensAndTheDemoReadNoKeysButThePlayerStillMoves) {
-  for (std::int32_t state : {2, 16, 18, 20, 22, -1}) {
+  using namespace states;
+  // kNoScreen stands for the menu-demo flag in a level state.
+  for (std::int32_t state : {kTitleMenu, kScoreTally, kEnding, kWinnerScreen, kLoseScreen, kNoScreen}) {
     FlatMap();
     cPlayer* p = Standing(300);
-    if (state < 0) {
+    if (state == kNoScreen) {
       g_Game->m_MenuDemo = 1;
     } else {
       g_Game->SetState(state);
     }
     p->m_VelocityX = -1.0f;
-    Hold({kD});
+    Hold({kKeyD});
     const std::int32_t x = p->GetX();
     Step();
     EXPECT_EQ(p->GetX(), x - 5) << state;
@@ -389,14 +392,40 @@ TEST_F(Player, ControlsOffHoldThePlayerWhereItIs) {
   FlatMap();
   cPlayer* p = MakePlayer1(300, 100);
   g_Game->m_ControlsEnabled = 0;
-  Hold({kD, kSpace});
+  Hold({kKeyD, kKeySpace});
   Step(10);
   EXPECT_EQ(p->GetX(), 300);
   EXPECT_EQ(p->GetY(), 100);
   // The red shortcut does not ask the controls flag.
-  Hold({kQ, kX});
+  Hold({kKeyQ, kKeyX});
   Step();
   EXPECT_EQ(p->GetColour(), kCrayonRed);
+}
+
+TEST_F(Player, ControlsOffNeitherJumpNorLetGoOfTheJumpKey) {
+  FlatMap();
+  cPlayer* p = Standing(300);
+  const std::int32_t y = p->GetY();
+  g_Game->m_ControlsEnabled = 0;
+  Hold({kKeySpace});
+  Step(3);
+  EXPECT_EQ(p->m_JumpLatch, 0);
+  EXPECT_FALSE(p->m_Jumping);
+  EXPECT_EQ(p->GetY(), y);
+
+  // A latch set before the controls went off stays set while the key is up.
+  p->m_JumpLatch = 1;
+  ReleaseAll();
+  Step();
+  EXPECT_EQ(p->m_JumpLatch, 1);
+
+  g_Game->m_ControlsEnabled = 1;
+  Step();
+  EXPECT_EQ(p->m_JumpLatch, 0);
+  Hold({kKeySpace});
+  Step();
+  EXPECT_EQ(p->m_JumpLatch, 1);
+  EXPECT_LT(p->GetY(), y) << "with the controls on the same key jumps";
 }
 
 TEST_F(Player, FallImageFromTheFifthFrameOffALedge) {
@@ -423,7 +452,7 @@ TEST_F(Player, RidingACannon) {
   EXPECT_EQ(p->m_SpeedScale, 25.0f);
   EXPECT_EQ(p->m_VelocityX, 0.0f);
   EXPECT_EQ(p->m_VelocityY, -1.0f);
-  Hold({kD});
+  Hold({kKeyD});
   Step();
   EXPECT_EQ(p->m_VelocityX, 0.0f);  // no key is read on a cannon that does not release
   EXPECT_NEAR(p->m_VelocityY, -0.97f, 1e-5f);
@@ -450,9 +479,9 @@ TEST_F(Player, VersusKeysSteerBothPlayersWithAccelerationAndFriction) {
   cPlayer* p1 = MakePlayer1(100, 256);
   cPlayer* p2 = MakePlayer(500, 256);
   g_Game->m_Player2 = p2;
-  g_Game->SetState(24);
+  g_Game->SetState(states::kVersusLevel);
   Step();
-  Hold({kD, kLeft});
+  Hold({kKeyD, kKeyLeft});
   Step();
   EXPECT_NEAR(p1->m_VelocityX, 0.02f, 1e-6f);
   EXPECT_NEAR(p2->m_VelocityX, -0.02f, 1e-6f);
@@ -480,7 +509,7 @@ TEST_F(Player, VersusKeysSteerBothPlayersWithAccelerationAndFriction) {
   EXPECT_EQ(p1->m_VelocityX, 0.0f);
   EXPECT_EQ(p2->m_VelocityX, 0.0f);
   // W jumps player 1 only.
-  Hold({kW});
+  Hold({kKeyW});
   Step();
   EXPECT_EQ(p1->m_Jumping, 1);
   EXPECT_EQ(p2->m_Jumping, 0);
@@ -510,8 +539,8 @@ class Replay : public Player {
     std::vector<std::pair<std::int32_t, std::int32_t>> trace;
     for (int frame = 0; frame < 300; ++frame) {
       ReleaseAll();
-      if (frame < 200) Hold({kD});
-      if (frame >= 10 && frame < 15) Hold({kSpace});
+      if (frame < 200) Hold({kKeyD});
+      if (frame >= 10 && frame < 15) Hold({kKeySpace});
       Step();
       trace.emplace_back(p->GetX(), p->GetY());
       if (p->IsGrounded() && p->GetY() == 288 - 96) onLedge = true;

@@ -73,7 +73,7 @@ TEST_F(SavesTest, WritesFourteenRecordsWithCrLfAndReadsThemBack) {
 
 TEST_F(SavesTest, SlotZeroWritesNothing) {
   game.m_SaveSlot = 0;
-  game.m_State = 40;
+  game.m_State = states::kGrass1;
   ReturnToMainMenu();
   EXPECT_TRUE(std::filesystem::is_empty(root + "/assets/saves"));
 }
@@ -120,15 +120,15 @@ TEST_F(SavesTest, ReadingStopsAtABadFlagAndAtTheEnd) {
 }
 
 TEST_F(SavesTest, LoadSaveSlotGoesToTheHubWhenNothingIsSaved) {
-  game.m_State = 12;
+  game.m_State = states::kLevelHub;
   LoadSaveSlot1();
-  EXPECT_EQ(game.m_State, 13);
+  EXPECT_EQ(game.m_State, states::Enter(states::kLevelHub));
   game.m_SaveSlot = 1;
   game.m_Score = 1234;
   game.SaveGame();
-  game.m_State = 12;
+  game.m_State = states::kLevelHub;
   LoadSaveSlot1();
-  EXPECT_EQ(game.m_State, 71);
+  EXPECT_EQ(game.m_State, states::Enter(states::kOverworld));
   EXPECT_EQ(game.m_Loaded, 1);
   EXPECT_EQ(game.m_Score, 1234);
 }

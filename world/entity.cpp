@@ -1,23 +1,18 @@
 #include "world/entity.h"
 
-#include "core/app.h"
-#include "core/game.h"
+#include "core/globals.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "sound/sound_manager.h"
-#include "world/player.h"
-#include "world/player_controls.h"
+#include "world/time_scale.h"
 
 cSpriteManager* g_EntitySpriteManager = nullptr;
 
 namespace {
-constexpr std::uint32_t kRed = 0xFFFF0000u;
 constexpr std::uint32_t kGrey = 0xFF808080u;
-
-bool EffectsAudible() { return g_Game && g_Game->m_EffectsVolume && g_Game->m_EffectsVolume->GetValue() > 0.0f; }
 }  // namespace
 
 cEntity::cEntity(std::uint32_t id, std::uint32_t image) : m_Id(id) {
@@ -60,10 +55,7 @@ cEntity::cEntity(std::uint32_t id, std::uint32_t image) : m_Id(id) {
 // The sprite and the death effect belong to their managers, which drop them in the same clear.
 cEntity::~cEntity() = default;
 
-float cEntity::SpeedFactor() const {
-  const cPlayer* p1 = g_Game ? g_Game->m_Player1 : nullptr;
-  return p1 && this == static_cast<const cEntity*>(p1) && p1->GetColour() == kRed ? 1.5f : 1.0f;
-}
+float cEntity::SpeedFactor() const { return 1.0f; }
 
 void cEntity::Update() {
   m_VelocityX = m_VelocityX + TimeScale(m_Acceleration);

@@ -35,6 +35,8 @@ class cEntity : public cAutoList<cEntity> {
   virtual void Render();
   virtual bool IsDead() const;
   virtual void SetDead(bool dead);
+  // The factor on the horizontal velocity in Update; 1.0 unless a kind of entity runs faster.
+  virtual float SpeedFactor() const;
 
   // Walks of every entity in creation order; what they call must not create or destroy entities.
   static void UpdateAll();
@@ -96,10 +98,6 @@ class cEntity : public cAutoList<cEntity> {
   std::int32_t m_CrayonIndex = 0;
   float m_Mass = 1.0f;
   float m_RunAcceleration = 0.02f;
-
- private:
-  // The horizontal factor: 1.5 for a red player 1, else 1.0.
-  float SpeedFactor() const;
 };
 
 // The sprite manager every entity creates its sprite through; set by the first entity manager.

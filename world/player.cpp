@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersusEnterState = 25;
-constexpr std::int32_t kVersusState = 24;
 constexpr std::int32_t kEmitterOffsetX = 7;
 constexpr std::int32_t kEmitterOffsetY = 72;
 
@@ -35,20 +33,15 @@ constexpr EmitterDef kEmitters[cPlayer::kEmitterCount] = {
     {0xFFFFFFFFu, 10, 20, 1, 2.5f, 85, 95, 8, 0},
 };
 
-bool EffectsAudible() { return g_Game && g_Game->m_EffectsVolume && g_Game->m_EffectsVolume->GetValue() > 0.0f; }
-
-// The screens on which a player shows itself without reading keys.
-bool IsDemoState(std::int32_t state) {
-  return state == 2 || state == 16 || state == 18 || state == 20 || state == 22;
-}
-
 }  // namespace
+
+std::uint8_t g_FallFrameCounter = 0;
 
 cPlayer::cPlayer(std::uint32_t id, std::uint32_t image) : cEntity(id, image) {
   m_PowerUpTimer.Stop();
 
   const std::int32_t w = GetSprite()->GetWidth();
-  const bool versusEnter = g_Game && g_Game->GetState() == kVersusEnterState;
+  const bool versusEnter = g_Game && g_Game->GetState() == states::Enter(states::kVersusLevel);
   m_BoxOffsetX = w >> 1;
   m_BoxOffsetY = 64;
   m_HalfHeight = 32;
@@ -90,7 +83,7 @@ void cPlayer::PlaceEmitters() {
 
 void cPlayer::Update() {
   if (!IsDead() && g_Game && !IsDemoState(g_Game->GetState()) && !g_Game->m_MenuDemo) {
-    if (g_Game->GetState() == kVersusState) {
+    if (g_Game->GetState() == states::kVersusLevel) {
       HandleVersusInput(g_InputManager);
     } else {
       HandleInput(g_InputManager);
@@ -141,6 +134,10 @@ void cPlayer::Render() {
 }
 
 bool cPlayer::IsDead() const { return m_Dead != 0; }
+
+float cPlayer::SpeedFactor() const {
+  return g_Game && this == g_Game->m_Player1 && GetColour() == kCrayonRed ? 1.5f : 1.0f;
+}
 
 void cPlayer::SetDead(bool dead) {
   if (dead == (m_Dead != 0)) return;

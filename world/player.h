@@ -6,22 +6,12 @@
 
 #include "core/timer.h"
 #include "world/auto_list.h"
+#include "world/crayon_colours.h"
 #include "world/entity.h"
 
 class cCannon;
 class cInputManager;
 class cParticleEffect;
-
-// Crayon colours, which are also the power-up identities.
-enum : std::uint32_t {
-  kCrayonWhite = 0xFFFFFFFFu,
-  kCrayonYellow = 0xFFFFFF00u,
-  kCrayonRed = 0xFFFF0000u,
-  kCrayonGreen = 0xFF00FF00u,
-  kCrayonPurple = 0xFF8000FFu,
-  kCrayonBrown = 0xFFAA5500u,
-  kCrayonBlack = 0xFF000000u,
-};
 
 class cPlayer : public cEntity, public cAutoList<cPlayer> {
  public:
@@ -37,6 +27,8 @@ class cPlayer : public cEntity, public cAutoList<cPlayer> {
   void Render() override;
   bool IsDead() const override;
   void SetDead(bool dead) override;
+  // 1.5 for player 1 wearing red, else 1.0.
+  float SpeedFactor() const override;
 
   // Takes a power-up colour (or white at expiry); a colour already worn refills its time.
   void SetColour(std::uint32_t colour);
@@ -65,3 +57,6 @@ class cPlayer : public cEntity, public cAutoList<cPlayer> {
  private:
   void PlaceEmitters();
 };
+
+// The frames player 1 has been falling without showing its fall image (0 to 4).
+extern std::uint8_t g_FallFrameCounter;

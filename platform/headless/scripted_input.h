@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/input_source.h"
+#include "platform/key_codes.h"
 
 namespace plat {
 
 struct InputFrame {
-  std::vector<int> keys;     // key codes held in this frame
+  std::vector<int> keys;     // key codes (keys::kKey...) held in this frame
   int dx = 0, dy = 0, dz = 0;  // mouse motion read in this frame
   std::vector<int> buttons;  // mouse buttons (0..7) held in this frame
   bool fail = false;         // both reads of this frame fail (as while the window is in the background)
@@ -51,6 +52,7 @@ class ScriptedInput : public IInputSource {
     return true;
   }
 
+  // code is one of keys::kKey...; only its low byte is used.
   void Press(int code) { keys[code & 0xFF] = 0x80; }
   void Release(int code) { keys[code & 0xFF] = 0; }
   void Queue(const InputFrame& frame) { script.push_back(frame); }

@@ -103,7 +103,7 @@ void LoadLevelLoop(benchmark::State& state, bool smallPictures) {
     game.Start();
     game.platform.graphics->SetFrameLogDepth(0);
     for (auto _ : state) {
-      g_Game->SetState(41);
+      g_Game->SetState(states::Enter(states::kGrass1));
       if (!g_Game->LoadLevel("bench.xml")) state.SkipWithError("the level did not load");
     }
   }

@@ -11,6 +11,7 @@
 
 #include "core/app.h"
 #include "core/game.h"
+#include "fuzz_max_len.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -29,7 +30,8 @@ Session* g_Session = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  AddDefaultMaxLen(argc, argv);
   const char* base = std::getenv("PLUMQUILL_FUZZ_ASSETS");
   g_Session = new Session(base && *base ? base : ".");
   return 0;
@@ -41,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = g_Session->root + "/assets/levels/" + name;
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
-  g_Game->SetState(size % 2 ? 41 : 25);  // a map level's or a versus arena's enter
+  // A map level's or a versus arena's enter.
+  g_Game->SetState(states::Enter(size % 2 ? states::kGrass1 : states::kVersusLevel));
   const bool built = g_Game->LoadLevel(name.c_str());
   if (!built && (g_Game->m_Player1 || g_Game->m_Player2)) std::abort();
-  g_Game->SetState(size % 2 ? 40 : 24);
+  g_Game->SetState(size % 2 ? states::kGrass1 : states::kVersusLevel);
   for (int frame = 0; frame < 3; ++frame) {
     g_Session->platform.clock.AdvanceSeconds(1.0 / 60.0 + 1e-4);
     g_Game->Update();

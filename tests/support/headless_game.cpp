@@ -36,7 +36,7 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Start() {
   CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
   InitApp();
-  if (g_Game) g_Game->SetState(3);
+  if (g_Game) g_Game->SetState(states::Enter(states::kTitleMenu));
 }
 
 void HeadlessGame::Frame() { Pass(kFrameSeconds); }

@@ -3,8 +3,9 @@
 //
 //   plumquill-replay [--state N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]...
 //
-// The input file has one line per frame: held keys as k<code> (DirectInput key codes, e.g. k57 for Space),
-// mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. Frames past the end of the file hold nothing.
+// The input file has one line per frame: held keys as k<code> (the codes of platform/key_codes.h, e.g. k57
+// for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. Frames past the end of the file
+// hold nothing.
 // The assets are read from PLUMQUILL_ASSETS, or from the folder that holds the program.
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +57,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int state = 3;
+  int state = states::Enter(states::kTitleMenu);
   int frames = 1;
   std::string script;
   std::map<int, std::string> shots;

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kVersusState = 24;
-constexpr std::uint32_t kYellow = 0xFFFFFF00u;
-
 constexpr std::uint8_t kSolidBelow = 1;
 constexpr std::uint8_t kSolidAbove = 2;
 constexpr std::uint8_t kSolidLeft = 4;
@@ -26,7 +23,9 @@ constexpr std::uint8_t kSolidRight = 8;
 cPlayer* Player1() { return g_Game ? g_Game->m_Player1 : nullptr; }
 
 // Player 2 takes part in the tile pass only during a versus match.
-cPlayer* VersusPlayer2() { return g_Game && g_Game->GetState() == kVersusState ? g_Game->m_Player2 : nullptr; }
+cPlayer* VersusPlayer2() {
+  return g_Game && g_Game->GetState() == states::kVersusLevel ? g_Game->m_Player2 : nullptr;
+}
 
 bool IsPlayer1(const cEntity* e) {
   const cPlayer* p1 = Player1();
@@ -148,7 +147,7 @@ std::uint8_t cCollisionManager::CellSurface(std::int32_t column, std::int32_t ro
 // ---- The pass -------------------------------------------------------------------------------------------
 
 void cCollisionManager::Update() {
-  if (g_Game && g_Game->GetState() == kVersusState) {
+  if (g_Game && g_Game->GetState() == states::kVersusLevel) {
     UpdateEntities();
     return;
   }
@@ -173,7 +172,7 @@ void cCollisionManager::ApplyGravity(cEntity* e) {
   if (e->m_VelocityY >= 4.0f) return;
   cPlayer* p1 = Player1();
   const bool isP1 = IsPlayer1(e);
-  if (isP1 && !e->m_Jumping && !e->m_Grounded && p1->GetColour() == kYellow) {
+  if (isP1 && !e->m_Jumping && !e->m_Grounded && p1->GetColour() == kCrayonYellow) {
     e->m_VelocityY = 0.4f;
     p1->GetSprite()->SetImage(p1->m_JumpImage);
   } else if (isP1 && p1->m_Cannon) {

@@ -12,23 +12,19 @@
 
 namespace {
 
-constexpr std::int32_t kVersusState = 24;
-constexpr std::uint32_t kGreen = 0xFF00FF00u;
 constexpr std::int32_t kGreenCrayonIndex = 1;
-
-bool EffectsAudible() { return g_Game && g_Game->m_EffectsVolume && g_Game->m_EffectsVolume->GetValue() > 0.0f; }
 
 void PlayJumpSound(const cPlayer* player) {
   if (player && g_SoundManager) g_SoundManager->Play(player->m_JumpSound);
 }
 
-bool InVersus() { return g_Game && g_Game->GetState() == kVersusState; }
+bool InVersus() { return g_Game && g_Game->GetState() == states::kVersusLevel; }
 
 // Green jumps higher: the crayon chosen for a versus match, otherwise player 1 wearing green.
 bool HasGreenJump(const cEntity* e) {
   if (InVersus()) return e->m_CrayonIndex == kGreenCrayonIndex;
   const cPlayer* p1 = g_Game ? g_Game->m_Player1 : nullptr;
-  return p1 && e == static_cast<const cEntity*>(p1) && p1->GetColour() == kGreen;
+  return p1 && e == static_cast<const cEntity*>(p1) && p1->GetColour() == kCrayonGreen;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "graphics/tile_map.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_shape.h"
-#include "world/player_controls.h"
+#include "world/time_scale.h"
 
 float cBreakBlock::s_WearRate = 1.0f;
 
