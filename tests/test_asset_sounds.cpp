@@ -1,6 +1,7 @@
 // Every sound file the game loads exists in the built assets under its exact name, decodes, is
 // long enough and audible, and has the shape its use needs: music within its length range, looped
-// sounds without a gap or jump at the loop point, sounds that end without a click.
+// sounds without a gap or jump at the loop point, sounds that end without a click, and effects
+// matched in loudness as a listener hears it.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -91,6 +92,63 @@ double LoudestDb(const Decoded& d) {
   double best = -120.0;
   for (size_t i = 0; i == 0 || i + block <= d.Frames(); i += block / 4) best = std::max(best, RmsDb(d, i, block));
   return best;
+}
+
+// One second-order section (direct form I), coefficients normalised so a0 = 1.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+  double Process(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// The K-weighting of loudness meters (ITU-R BS.1770) designed at the mixer rate: a high shelf of
+// about +4 dB above 1.5 kHz for the head, then a high pass near 38 Hz for the ear's weak bass.
+std::vector<double> KWeighted(const Decoded& d, int ch) {
+  const double kShelfHz = 1681.974450955533, kShelfDb = 3.999843853973347, kShelfQ = 0.7071752369554196;
+  const double kHighPassHz = 38.13547087602444, kHighPassQ = 0.5003270373238773;
+  double k = std::tan(M_PI * kShelfHz / kRate);
+  const double vh = std::pow(10.0, kShelfDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1.0 + k / kShelfQ + k * k;
+  Biquad shelf{(vh + vb * k / kShelfQ + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / kShelfQ + k * k) / a0,
+               2.0 * (k * k - 1.0) / a0, (1.0 - k / kShelfQ + k * k) / a0};
+  k = std::tan(M_PI * kHighPassHz / kRate);
+  a0 = 1.0 + k / kHighPassQ + k * k;
+  Biquad highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / kHighPassQ + k * k) / a0};
+  std::vector<double> out(d.Frames());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = highPass.Process(shelf.Process(d.At(i, ch)));
+  return out;
+}
+
+// Gated integrated loudness in LUFS, as a listener hears it (ITU-R BS.1770): K-weighted power of
+// 400-ms blocks every 100 ms, summed over both channels; blocks under -70 LUFS, then those more
+// than 10 LU under the mean of the rest, are left out. A sound shorter than a block is one block.
+double IntegratedLufs(const Decoded& d) {
+  const std::vector<double> left = KWeighted(d, 0), right = KWeighted(d, 1);
+  const size_t block = std::min(d.Frames(), static_cast<size_t>(kRate * 4 / 10));
+  const size_t hop = std::max<size_t>(1, block / 4);
+  auto lufs = [](double power) { return -0.691 + 10.0 * std::log10(std::max(power, 1e-20)); };
+  std::vector<double> powers;
+  for (size_t start = 0; block > 0 && start + block <= d.Frames(); start += hop) {
+    double sum = 0.0;
+    for (size_t i = start; i < start + block; ++i) sum += left[i] * left[i] + right[i] * right[i];
+    powers.push_back(sum / block);
+  }
+  auto gatedMean = [&](double gate) {
+    double sum = 0.0;
+    size_t n = 0;
+    for (double p : powers)
+      if (lufs(p) > gate) sum += p, ++n;
+    return n ? sum / n : 0.0;
+  };
+  const double ungated = gatedMean(-70.0);
+  return ungated > 0.0 ? lufs(gatedMean(std::max(-70.0, lufs(ungated) - 10.0))) : -120.0;
 }
 
 // The mixer opened on SDL's dummy driver at the rate and format the files are made in, so
@@ -211,21 +269,39 @@ INSTANTIATE_TEST_SUITE_P(All, LoopedSounds, ::testing::ValuesIn(Select([](const 
 INSTANTIATE_TEST_SUITE_P(All, OneShotSounds,
                          ::testing::ValuesIn(Select([](const SoundSpec& s) { return !s.looped; })), CaseName);
 
-// Effects play over the music and over each other: their loudest moments are within a few dB
-// of one another.
+// The meter reads the reference tone right: a full-scale 997 Hz sine in one channel is -3.01 LUFS,
+// treble reads 3.35 dB louder (the shelf) and a 20 Hz rumble 14 dB quieter (the high pass).
+TEST(LoudnessMeter, KWeightsTheReferenceTones) {
+  struct Tone {
+    double hz;
+    double lufs;
+  };
+  const Tone kTones[] = {{997.0, -3.01}, {8000.0, -3.01 + 3.35}, {20.0, -3.01 - 13.97}};
+  for (const Tone& tone : kTones) {
+    Decoded d;
+    for (size_t i = 0; i < static_cast<size_t>(kRate); ++i) {
+      d.samples.push_back(static_cast<int16_t>(std::lround(32767.0 * std::sin(2.0 * M_PI * tone.hz * i / kRate))));
+      d.samples.push_back(0);
+    }
+    EXPECT_NEAR(IntegratedLufs(d), tone.lufs, 0.1) << tone.hz << " Hz";
+  }
+}
+
+// Effects play over the music and over each other: each one is within a few LU of the others in
+// loudness as a listener hears it, so none is a faint thump while another blares.
 TEST_F(AssetSoundSet, EffectsAreLoudnessMatched) {
   std::vector<std::pair<std::string, double>> levels;
   for (const SoundSpec& s : kSounds) {
     if (s.kind != Kind::Effect) continue;
     Decoded d;
     ASSERT_TRUE(Load(s.file, d)) << s.file;
-    levels.emplace_back(s.file, LoudestDb(d));
+    levels.emplace_back(s.file, IntegratedLufs(d));
   }
   std::vector<double> sorted;
   for (auto& l : levels) sorted.push_back(l.second);
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted[sorted.size() / 2];
-  for (auto& l : levels) EXPECT_NEAR(l.second, median, 5.0) << l.first;
+  for (auto& l : levels) EXPECT_NEAR(l.second, median, 4.0) << l.first << " in LUFS, against the median";
 }
 
 TEST_F(AssetSoundSet, TimedTracksCoverTheirScenes) {

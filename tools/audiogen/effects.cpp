@@ -21,27 +21,34 @@ void Place(Buffer& b, const std::vector<float>& v, double at, float gain, float 
   b.MixMono(v, Frames(at), gain, pan);
 }
 
-// A crayon-dust "poof": a low thump under a burst of noise whose brightness falls away.
+// A crayon-dust "poof": a soft puff of mid-range noise that darkens as it spreads, crumbs of wax
+// and paper crackling out of it, and a small low thump under them.
 Buffer Explode() {
   Rng rng(101);
   const size_t n = Frames(0.85);
   std::vector<float> v(n);
-  Svf lp, lp2;
-  double phase = 0.0;
+  Svf puff, crumbs, soften;
+  soften.Set(5200.0, 0.6);
+  double phase = 0.0, crumb = 0.0;
+  const double crumbFade = std::exp(-1.0 / (0.0018 * kSampleRate));
   for (size_t i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     if ((i & 15) == 0) {
-      lp.Set(250.0 + 6500.0 * std::exp(-t / 0.07), 0.9);
-      lp2.Set(180.0 + 1200.0 * std::exp(-t / 0.2), 0.7);
+      puff.Set(500.0 + 1500.0 * std::exp(-t / 0.18), 0.8);
+      crumbs.Set(2800.0 - 1200.0 * std::min(1.0, t / 0.5), 1.4);
     }
-    float noise = rng.Bipolar();
-    lp.Process(noise);
-    lp2.Process(noise);
-    double rise = std::min(1.0, t / 0.002);
-    double body = lp.low * std::exp(-t / 0.12) * 1.3 + lp2.low * std::exp(-t / 0.3) * 0.9;
-    phase += (38.0 + 95.0 * std::exp(-t / 0.05)) / kSampleRate;
-    double thump = SinCycles(phase) * std::exp(-t / 0.16) * 0.9;
-    v[i] = static_cast<float>(rise * (body + thump));
+    puff.Process(rng.Bipolar());
+    double puffEnv = std::min(1.0, t / 0.008) * (0.6 * std::exp(-t / 0.14) + 0.4 * std::exp(-t / 0.32));
+    // Crumbs: short noise grains of random size, thick at first, thinning out as the dust settles.
+    double density = 420.0 * std::exp(-t / 0.18) + 25.0;
+    if (rng.Unit() < density / kSampleRate) crumb = (0.35 + 0.65 * rng.Unit()) * std::exp(-t / 0.35);
+    crumb *= crumbFade;
+    crumbs.Process(static_cast<float>(rng.Bipolar() * crumb));
+    phase += (52.0 + 70.0 * std::exp(-t / 0.035)) / kSampleRate;
+    double thump = SinCycles(phase) * std::min(1.0, t / 0.003) * std::exp(-t / 0.08) * 0.35;
+    // A gentle saturation rounds the noise peaks off, so the puff is full without being limited hard.
+    soften.Process(static_cast<float>(std::tanh(puff.band * 1.8 * puffEnv + crumbs.band * 2.4 + thump * 0.6)));
+    v[i] = soften.low;
   }
   return Mono(v);
 }
@@ -207,12 +214,14 @@ SoundJob Effect(const char* file, std::function<Buffer()> make, double offsetDb 
 
 }  // namespace
 
+// The offsets bring every effect to the same loudness as heard (K-weighted): the mastering's plain
+// measure rates a bright sound like the Zave chime too low and leaves it loud.
 std::vector<SoundJob> EffectJobs() {
   return {
-      Effect("Explode.wav", Explode),
+      Effect("Explode.wav", Explode, 1.0),
       Effect("jump.mp3", Jump, -2.0),
       Effect("invincible.wav", Invincible, -3.0, 0.0, true),
-      Effect("Zave.mp3", Zave, 0.0, 1.2),
+      Effect("Zave.mp3", Zave, -2.0, 1.2),
       Effect("SaveZave.mp3", SaveZave, 0.0, 2.4),
       Effect("ClickOptions.mp3", ClickOptions, -3.0),
       Effect("ClickCredits.mp3", ClickCredits, -3.0, 0.8),
