@@ -3,8 +3,6 @@
 // previous frame's collision pass wrote.
 #include "world/player.h"
 
-#include <initializer_list>
-
 #include "core/app.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
