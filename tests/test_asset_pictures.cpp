@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -237,6 +238,55 @@ INSTANTIATE_TEST_SUITE_P(Textures, AssetPictures, ::testing::ValuesIn(Textures()
                            return n;
                          });
 
+// ------------------------------------------------------------------ pictures that hold text or sit in a frame
+
+double Luminance(uint32_t argb) {
+  auto lin = [](uint32_t v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin((argb >> 16) & 0xFF) + 0.7152 * lin((argb >> 8) & 0xFF) + 0.0722 * lin(argb & 0xFF);
+}
+
+double Contrast(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+
+// The small button carries black, red and blue labels: each must read on all three faces, judged
+// against the face's mean luminance where the label sits.
+TEST(SmallButton, EveryLabelColourReadsOnEveryFace) {
+  const auto p = Load("button03.png");
+  ASSERT_TRUE(p) << IMG_GetError();
+  const struct {
+    const char* name;
+    uint32_t colour;
+  } labels[] = {{"black", 0xFF000000u}, {"red", 0xFFFF0000u}, {"blue", 0xFF0000FFu}};
+  for (int state = 0; state < 3; ++state) {
+    double sum = 0;
+    int n = 0;
+    for (int y = state * 50 + 15; y < state * 50 + 37; ++y)
+      for (int x = 12; x < 38; ++x, ++n) sum += Luminance(p->At(x, y));
+    const double face = sum / n;
+    for (const auto& l : labels)
+      EXPECT_GE(Contrast(face, Luminance(l.colour)), 3.0) << l.name << " label on face " << state;
+  }
+}
+
+// Nothing may touch the frame edge where the game would cut it square: the sparkle's tips keep a
+// margin, and the gauge cap (drawn at screen y 1) stays inside the 48-px HUD strip.
+TEST(FramedPictures, StayInsideTheirFrame) {
+  const auto spark = Load("particle03.png");
+  ASSERT_TRUE(spark) << IMG_GetError();
+  int at_edge = 0;
+  for (int y = 0; y < spark->h; ++y)
+    for (int x = 0; x < spark->w; ++x)
+      if ((x < 2 || y < 2 || x >= spark->w - 2 || y >= spark->h - 2) && spark->Alpha(x, y) > 24) ++at_edge;
+  EXPECT_EQ(at_edge, 0) << "sparkle pixels at the frame edge";
+
+  const auto hud = Load("hud.png");
+  ASSERT_TRUE(hud) << IMG_GetError();
+  // Cap cut (0, 83)-(199, 213) at screen (570, 1): texture row 83 + 47 is screen row 48.
+  EXPECT_EQ(Visible(*hud, Rect{0, 83 + 47, 199, 213 - (83 + 47)}), 0) << "gauge cap hangs below the HUD strip";
+}
+
 // ------------------------------------------------------------------ tileset cells
 
 // The collision edges of the tile shapes: start (x, y) and vector (dx, dy) inside the cell.
@@ -378,6 +428,31 @@ TEST_P(TilesetCells, OpaqueAreaMatchesTheCollisionShape) {
       }
     EXPECT_EQ(wrong_solid, 0) << name << " type " << t << ": solid pixels not opaque";
     EXPECT_EQ(wrong_clear, 0) << name << " type " << t << ": pixels painted outside the shape";
+  }
+}
+
+// Variant cells stand in for a plain one in a run of floor: fill variants (216-221) cover their
+// whole cell like the plain interiors (100, 182), and every variant shows something the plain
+// cell does not.
+TEST_P(TilesetCells, VariantsFillTheirCellAndDifferFromThePlainCell) {
+  const std::string name = GetParam() + "_tiles.png";
+  const auto p = Load(name);
+  ASSERT_TRUE(p) << name << ": " << IMG_GetError();
+  const std::pair<int, int> variants[] = {{216, 100}, {217, 100}, {218, 100}, {219, 100}, {220, 182},
+                                          {221, 182}, {226, 3},   {227, 3}};
+  for (const auto& [variant, plain] : variants) {
+    const int vx = (variant % 16) * 32, vy = (variant / 16) * 32, px = (plain % 16) * 32, py = (plain / 16) * 32;
+    int clear = 0, changed = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        if (p->Alpha(vx + x, vy + y) != 255) ++clear;
+        const uint32_t a = p->At(vx + x, vy + y), b = p->At(px + x, py + y);
+        int diff = 0;
+        for (int sh = 0; sh < 24; sh += 8) diff = std::max(diff, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+        if (diff > 40) ++changed;
+      }
+    EXPECT_EQ(clear, 0) << name << " type " << variant << " has see-through pixels";
+    EXPECT_GT(changed, 20) << name << " type " << variant << " looks like type " << plain;
   }
 }
 

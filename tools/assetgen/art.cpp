@@ -181,47 +181,101 @@ void Cloud(Canvas& c, Rng& rng, double cx, double cy, double w, const Rgba& fill
   }
   const double r = w / n * 0.75;
   const StrokeStyle edge = Ink(std::max(1.5, w * 0.02), Rgba::Hex(0xFF8EA6C4));
-  for (const Pt& p : centres) crayon::FillEllipse(c, rng, p.x, p.y, r, r * 0.85, Wax(fill));
-  for (const Pt& p : centres) crayon::Ellipse(c, rng, p.x, p.y, r, r * 0.85, edge);
-  for (const Pt& p : centres) crayon::FillEllipse(c, rng, p.x, p.y + r * 0.1, r * 0.86, r * 0.72, Wax(fill));
-  crayon::FillEllipse(c, rng, cx, cy + r * 0.3, w * 0.45, r * 0.6, Wax(fill));
+  std::vector<crayon::Puff> puffs;
+  for (const Pt& p : centres) puffs.push_back({p.x, p.y, r, r * 0.85});
+  puffs.push_back({cx, cy + r * 0.3, w * 0.45, r * 0.6});
+  for (const crayon::Puff& p : puffs) crayon::FillEllipse(c, rng, p.cx, p.cy, p.rx, p.ry, Wax(fill));
+  crayon::UnionOutline(c, rng, puffs, edge);
 }
 
 void Bebo(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col) {
-  crayon::FillEllipse(c, rng, cx, cy, r, r * 0.92, Wax(col));
-  crayon::Ellipse(c, rng, cx, cy, r, r * 0.92, Ink(std::max(1.5, r * 0.12)));
+  // The same critter as the Zave sprite: round body, knobbed antennae, stub feet and arms.
+  const StrokeStyle line = Ink(std::max(1.4, r * 0.1));
   for (int s = -1; s <= 1; s += 2) {
-    crayon::FillEllipse(c, rng, cx + s * r * 0.32, cy - r * 0.15, r * 0.2, r * 0.26, Wax(Rgba::Hex(0xFFFFFFFF)));
-    crayon::FillEllipse(c, rng, cx + s * r * 0.32, cy - r * 0.1, r * 0.1, r * 0.14, Wax(InkDark()));
+    const Pt base{cx + s * r * 0.3, cy - r * 0.75};
+    const Pt tip{cx + s * r * 0.55, cy - r * 1.55};
+    crayon::Polyline(c, rng, {base, {cx + s * r * 0.3, cy - r * 1.2}, tip}, false, line);
+    crayon::FillEllipse(c, rng, tip.x, tip.y, r * 0.18, r * 0.18, Wax(col.Shade(1.1)));
+    crayon::Ellipse(c, rng, tip.x, tip.y, r * 0.18, r * 0.18, Ink(std::max(1.0, r * 0.07)));
+    crayon::FillEllipse(c, rng, cx + s * r * 0.45, cy + r * 0.9, r * 0.32, r * 0.2, Wax(col.Shade(0.8)));
+    crayon::Ellipse(c, rng, cx + s * r * 0.45, cy + r * 0.9, r * 0.32, r * 0.2, Ink(std::max(1.0, r * 0.07)));
+    crayon::Line(c, rng, Pt{cx + s * r * 0.9, cy + r * 0.15}, Pt{cx + s * r * 1.25, cy + r * 0.45}, Ink(std::max(1.6, r * 0.16)));
   }
-  crayon::Polyline(c, rng, {{cx - r * 0.25, cy + r * 0.35}, {cx, cy + r * 0.5}, {cx + r * 0.25, cy + r * 0.35}}, false,
+  crayon::FillEllipse(c, rng, cx, cy, r, r * 0.94, Wax(col));
+  crayon::Ellipse(c, rng, cx, cy, r, r * 0.94, line);
+  for (int s = -1; s <= 1; s += 2) {
+    crayon::FillEllipse(c, rng, cx + s * r * 0.38, cy - r * 0.12, r * 0.15, r * 0.21, Wax(InkDark()));
+    crayon::FillEllipse(c, rng, cx + s * r * 0.38 - r * 0.05, cy - r * 0.2, r * 0.06, r * 0.06, Wax(Rgba::Hex(0xFFFFFFFF)));
+    crayon::FillEllipse(c, rng, cx + s * r * 0.62, cy + r * 0.22, r * 0.17, r * 0.1, Wax(Rgba::Hex(0xFFFF8CA0)));
+  }
+  crayon::Polyline(c, rng, {{cx - r * 0.22, cy + r * 0.3}, {cx, cy + r * 0.45}, {cx + r * 0.22, cy + r * 0.3}}, false,
                    Ink(std::max(1.2, r * 0.08)));
-  crayon::Polyline(c, rng, {{cx - r * 0.2, cy - r * 0.9}, {cx - r * 0.35, cy - r * 1.35}}, false, Ink(std::max(1.2, r * 0.1)));
-  crayon::Polyline(c, rng, {{cx + r * 0.2, cy - r * 0.9}, {cx + r * 0.35, cy - r * 1.35}}, false, Ink(std::max(1.2, r * 0.1)));
 }
 
-void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing) {
-  const double bw = h * 0.26, lw = std::max(1.5, h * 0.035);
-  const double leg = h * 0.14, bottom = base - leg, top = base - h * 0.9;
-  const StrokeStyle ink = Ink(lw);
-  crayon::Line(c, rng, Pt{x - bw * 0.2, bottom}, Pt{x - bw * 0.3, base}, ink);
-  crayon::Line(c, rng, Pt{x + bw * 0.2, bottom}, Pt{x + bw * 0.3, base}, ink);
-  // Barrel, nib at the bottom, cap at the top.
-  const std::vector<Pt> barrel = {{x - bw / 2, top + h * 0.2}, {x + bw / 2, top + h * 0.2}, {x + bw / 2, bottom - h * 0.08}, {x - bw / 2, bottom - h * 0.08}};
-  crayon::FillPolygon(c, rng, barrel, Wax(Rgba::Hex(0xFFF2F2F0)));
-  crayon::FillPolygon(c, rng, {{x - bw / 2, bottom - h * 0.08}, {x + bw / 2, bottom - h * 0.08}, {x, bottom + 1}}, Wax(col));
-  const std::vector<Pt> cap = crayon::RoundRectPoints(x - bw / 2 - 1, top - h * 0.02, bw + 2, h * 0.24, bw * 0.35);
-  crayon::FillPolygon(c, rng, cap, Wax(col));
-  crayon::Polyline(c, rng, barrel, true, ink);
-  crayon::Polyline(c, rng, cap, true, ink);
-  crayon::Line(c, rng, Pt{x + facing * bw / 2, top + h * 0.02}, Pt{x + facing * bw * 0.75, top + h * 0.2}, ink);  // clip
-  // Angry eyes.
-  const double ey = top + h * 0.35;
+void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing, bool carrying) {
+  // The pen enemy of the sprites: coloured barrel and cap with a pale band, grey grip, white
+  // eyes under angry brows, dark limbs with white gloves and shoes. Drawn in body units
+  // (barrel 18 wide, feet to cap top 68) scaled to h.
+  const double k = h / 68.0, f = facing;
+  const bool dark = col.r + col.g + col.b < 0.9;
+  const Rgba line = dark ? Rgba::Grey(0.03) : col.Shade(0.3);
+  const Rgba band = dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1};
+  const Rgba limb = Rgba::Grey(dark ? 0.1 : 0.16);
+  const double hip = base - 9 * k;
+  auto at = [&](double u, double v) { return Pt{x + u * k, hip - v * k}; };
+  auto poly = [&](std::initializer_list<Pt> body) {
+    std::vector<Pt> out;
+    for (const Pt& p : body) out.push_back(at(p.x, p.y));
+    return out;
+  };
+  const StrokeStyle ink = Ink(std::max(1.3, 1.6 * k), line);
+  FillStyle wax = Wax(col);
+  wax.hatch_alpha = 0.75;
+  // Legs and shoes, the back arm.
   for (int s = -1; s <= 1; s += 2) {
-    crayon::FillEllipse(c, rng, x + s * bw * 0.2 + facing * bw * 0.08, ey, bw * 0.13, bw * 0.15, Wax(Rgba::Hex(0xFFFFFFFF)));
-    crayon::FillEllipse(c, rng, x + s * bw * 0.2 + facing * bw * 0.12, ey + bw * 0.03, bw * 0.06, bw * 0.08, Wax(InkDark()));
-    crayon::Line(c, rng, Pt{x + s * bw * 0.38 + facing * bw * 0.08, ey - bw * 0.24}, Pt{x + s * bw * 0.05 + facing * bw * 0.08, ey - bw * 0.13}, ink);
+    const Pt foot = at(s * 4.5 + f * 1.0, -8.0);
+    crayon::Polyline(c, rng, {at(s * 4.0, 1.0), at(s * 4.8, -4.0), foot}, false, Ink(std::max(1.4, 2.3 * k), limb));
+    crayon::FillEllipse(c, rng, foot.x + f * 1.6 * k, foot.y, 3.9 * k, 2.3 * k, Wax(Rgba::Grey(0.24)));
+    crayon::Ellipse(c, rng, foot.x + f * 1.6 * k, foot.y, 3.9 * k, 2.3 * k, Ink(std::max(1.0, k), line));
   }
+  // Grip, barrel and its hatched shading on the back.
+  const std::vector<Pt> grip = poly({{-7.5, 9}, {-7.5, 2}, {-5.5, 0}, {5.5, 0}, {7.5, 2}, {7.5, 9}});
+  crayon::FillPolygon(c, rng, grip, Wax(Rgba::Grey(dark ? 0.38 : 0.3)));
+  for (int r = 0; r < 3; ++r) crayon::Line(c, rng, at(-7.2, 2.5 + 2.2 * r), at(7.2, 2.5 + 2.2 * r), Ink(std::max(0.8, 0.8 * k), limb));
+  crayon::Polyline(c, rng, grip, true, ink);
+  const std::vector<Pt> barrel = poly({{-9, 40}, {-9, 8}, {9, 8}, {9, 40}});
+  crayon::FillPolygon(c, rng, barrel, wax);
+  crayon::FillPolygon(c, rng, poly({{-f * 6.2 - 2.8, 39.5}, {-f * 6.2 - 2.8, 8.5}, {-f * 6.2 + 2.8, 8.5}, {-f * 6.2 + 2.8, 39.5}}),
+                      Wax(col.Shade(0.72)));
+  crayon::Polyline(c, rng, barrel, true, ink);
+  // Face: white eyes looking ahead, angry brows, a frown.
+  for (int s = -1; s <= 1; s += 2) {
+    const Pt e = at(f * 3.0 + s * 3.3 * 0.8, 27.5);
+    crayon::FillEllipse(c, rng, e.x, e.y, 2.3 * k, 3.4 * k, Wax(Rgba::Hex(0xFFFFFFFF)));
+    crayon::FillEllipse(c, rng, e.x + f * 0.7 * k, e.y, 1.2 * k, 1.5 * k, Wax(Rgba::Grey(0.05)));
+    crayon::Line(c, rng, at(f * 3.0 + s * 3.3 * 0.8 - 2.8 * 0.8, 32.3 + s * 0.9 * 0.8),
+                 at(f * 3.0 + s * 3.3 * 0.8 + 2.8 * 0.8, 32.3 - s * 0.9 * 0.8), Ink(std::max(1.2, 1.6 * k), dark ? Rgba::Grey(0.8) : line));
+  }
+  crayon::Polyline(c, rng, {at(f * 3.5 - 2.8, 19.2), at(f * 3.5, 21.0), at(f * 3.5 + 2.8, 19.2)}, false, Ink(std::max(1.0, 1.2 * k), band));
+  // Cap with its clip on the back and the pale band at its mouth.
+  const std::vector<Pt> clip = poly({{-f * 9, 55}, {-f * 12.5, 55}, {-f * 12.5, 40}, {-f * 11, 37}, {-f * 9, 39}});
+  crayon::FillPolygon(c, rng, clip, Wax(Rgba::Grey(0.75)));
+  crayon::Polyline(c, rng, clip, true, Ink(std::max(1.0, 1.1 * k), line));
+  std::vector<Pt> cap = poly({{-10, 34}, {10, 34}, {10, 53}});
+  for (int i = 0; i <= 8; ++i) {
+    const double a = kPi * i / 8.0;
+    cap.push_back(at(10 * std::cos(a), 54 + 4.5 * std::sin(a)));
+  }
+  cap.push_back(at(-10, 53));
+  crayon::FillPolygon(c, rng, cap, Wax(col.Shade(0.9)));
+  crayon::FillPolygon(c, rng, poly({{-10, 34}, {10, 34}, {10, 37}, {-10, 37}}), Wax(band));
+  crayon::Polyline(c, rng, cap, true, ink);
+  // The front arm, hanging or reaching up to hold a Bebo, with a white glove.
+  const Pt sh = at(f * 8.5, 17.0), hand = carrying ? at(f * 12.5, 34.0) : at(f * 14.0, 8.0);
+  const Pt elbow = carrying ? at(f * 14.5, 25.0) : at(f * 12.5, 13.5);
+  crayon::Polyline(c, rng, {sh, elbow, hand}, false, Ink(std::max(1.4, 2.2 * k), limb));
+  crayon::FillEllipse(c, rng, hand.x, hand.y, 2.3 * k, 2.3 * k, Wax(Rgba::Grey(0.97)));
+  crayon::Ellipse(c, rng, hand.x, hand.y, 2.3 * k, 2.3 * k, Ink(std::max(1.0, k), line));
 }
 
 }  // namespace art

@@ -59,10 +59,12 @@ void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rg
 void Sun(Canvas& c, Rng& rng, double cx, double cy, double r);
 // A puffy cloud centred at (cx, cy) about `w` wide.
 void Cloud(Canvas& c, Rng& rng, double cx, double cy, double w, const Rgba& fill = Rgba::Hex(0xFFFFFFFF));
-// A small Bebo (the creatures to save): round body with eyes, in `col`.
+// A small Bebo (the creatures to save): round body, knobbed antennae and stub feet, in `col`.
 void Bebo(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col);
-// A pen enemy (capped marker with angry eyes), feet at (x, base).
-void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing = 1);
+// A pen enemy as the sprites draw it (coloured barrel and cap, angry brows), feet at (x, base).
+// With `carrying` its front arm reaches up to hold something beside its head.
+void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing = 1,
+         bool carrying = false);
 
 }  // namespace art
 }  // namespace assetgen

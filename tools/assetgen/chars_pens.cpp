@@ -14,7 +14,7 @@ struct PenLook {
   const char* file;
   double foot_y;  // frame row the shoes stand on
   Rgba barrel, barrel_dark, cap, cap_dark, band, grip, limb, line, highlight, shoe, brow;
-  bool angry;     // the red pen frowns by default
+  bool angry;     // frowns by default
 };
 
 const PenLook kRedPen{"red_pen_sprite_sheet.png",
@@ -44,7 +44,7 @@ const PenLook kBlackPen{"black_pen_sprite_sheet.png",
                         Rgba::Grey(0.55),
                         Rgba::Grey(0.3),
                         Rgba::Grey(0.8),
-                        false};
+                        true};
 
 enum class Mouth { kSmile, kGrin, kOpen, kFlat, kWavy, kFrown, kTeeth };
 enum class Brows { kNone, kAngry, kWorried };
@@ -72,6 +72,18 @@ struct PenPose {
   int stars = 0;        // dizzy stars circling the head
   double star_phase = 0;
 };
+
+// Wax with visible hatching, like the crayon art around the pens (no marker gloss).
+void WaxSolid(Kit& k, int part, const std::vector<Pt>& pts, const Rgba& col, double angle) {
+  crayon::FillStyle f = k.Fill(col, angle);
+  f.hatch_spacing = 3.0;
+  f.hatch_width = 1.5;
+  f.hatch_alpha = 0.8;
+  f.hatch_shade = 0.78;
+  f.grain = 0.55;
+  Rng r = k.PartRng(part);
+  crayon::FillPolygon(k.canvas(), r, pts, f);
+}
 
 // Body-local: u across, v up from the hip. Barrel v 8..40, grip 0..8, cap 34..58.
 constexpr double kBarrel = 9.0;
@@ -102,11 +114,10 @@ void DrawCap(Kit& k, const PenLook& L, const Affine& m, double facing) {
     k.Blob(200, m(clip), L.highlight.Mix(Rgba::Grey(0.8), 0.6), L.line, 1.1);
   }
   const std::vector<Pt> cap = m(CapShape());
-  k.Solid(201, cap, L.cap, 1.2);
-  // Shading down the back, a gloss line near the front, a ring at the cap's mouth.
+  WaxSolid(k, 201, cap, L.cap, 1.2);
+  // Hatched shading down the back and a ring at the cap's mouth.
   const double uc = -f * 7.0, hw = 2.5 * std::fabs(f) + 0.4;
-  k.Solid(202, m(std::vector<Pt>{{uc - hw, -11}, {uc + hw, -11}, {uc + hw, 8}, {uc - hw, 8}}), L.cap_dark, 1.2);
-  k.Seg(203, m(Pt{f * 4.5 + 1.5, 7}), m(Pt{f * 4.5 + 1.5, -4}), L.highlight, 1.4);
+  WaxSolid(k, 202, m(std::vector<Pt>{{uc - hw, -11}, {uc + hw, -11}, {uc + hw, 8}, {uc - hw, 8}}), L.cap_dark, 2.2);
   k.Solid(204, m(std::vector<Pt>{{-10, -12}, {10, -12}, {10, -9}, {-10, -9}}), L.band);
   k.Stroke(205, cap, true, L.line, 1.7);
 }
@@ -233,10 +244,9 @@ void DrawBody(Kit& k, const PenLook& L, const PenPose& p) {
   k.Blob(102, grip, L.grip, L.line, 1.4);
   for (int r = 0; r < 3; ++r) k.Seg(103 + r, b(Pt{-7.2, 2.5 + 2.2 * r}), b(Pt{7.2, 2.5 + 2.2 * r}), L.limb, 0.8);
   const std::vector<Pt> barrel = b(std::vector<Pt>{{-kBarrel, 40}, {-kBarrel, 8}, {kBarrel, 8}, {kBarrel, 40}});
-  k.Solid(110, barrel, L.barrel, 1.0);
+  WaxSolid(k, 110, barrel, L.barrel, 1.0);
   const double uc = -f * 6.2, hw = 2.4 * std::fabs(f) + 0.4;
-  k.Solid(111, b(std::vector<Pt>{{uc - hw, 39.5}, {uc - hw, 8.5}, {uc + hw, 8.5}, {uc + hw, 39.5}}), L.barrel_dark, 1.0);
-  k.Seg(112, b(Pt{f * 5.6 + 1.0, 10.5}), b(Pt{f * 5.6 + 1.0, 16}), L.highlight, 1.3);
+  WaxSolid(k, 111, b(std::vector<Pt>{{uc - hw, 39.5}, {uc - hw, 8.5}, {uc + hw, 8.5}, {uc + hw, 39.5}}), L.barrel_dark, 2.2);
   k.Stroke(113, barrel, true, L.line, 1.7);
   DrawFace(k, L, b, p);
   if (p.cap_on) DrawCap(k, L, CapOnBody(p), f);

@@ -22,7 +22,7 @@ struct ZavePose {
   double bob = 0;        // vertical offset
   double squash = 0;     // + squash, - stretch
   double arm[2] = {-0.9, 0.9};  // arm directions from straight down
-  double ear = 0;        // ear wobble
+  double ear = 0;        // antenna sway
   bool happy_eyes = false;
   double blink = 1.0;    // 1 open, 0 closed
   double mouth_open = 0.0;
@@ -42,11 +42,14 @@ Pt EyePos(const ZaveGeom& g, int e) { return g.c + Pt{(e == 0 ? -6.5 : 6.5) * g.
 
 void DrawFigure(Kit& k, const ZavePose& p) {
   const ZaveGeom g = Geom(p);
-  // Ears: two rounded horns behind the head.
+  // Antennae: two curved stalks with round knobs, swaying.
   for (int e = 0; e < 2; ++e) {
     const double s = e == 0 ? -1.0 : 1.0;
-    const Pt c = g.c + Pt{s * (10.0 + 0.4 * p.ear), -g.ry - 1.5};
-    k.Disc(10 + e, c, 3.6, 7.0, kFur, kLine, 1.5, s * (0.45 + 0.06 * p.ear));
+    const Pt base = g.c + Pt{s * 5.0, -g.ry + 3.0};
+    const Pt tip = g.c + Pt{s * (9.0 + 0.6 * p.ear), -g.ry - 10.0 + 0.3 * std::fabs(p.ear)};
+    const std::vector<Pt> stalk = Curve(base, LerpPt(base, tip, 0.5) + Pt{-s * 2.5, -1.0}, tip);
+    k.Stroke(10 + e, stalk, false, kLine, 1.7);
+    k.Disc(12 + e, tip, 2.9, 2.9, kFur, kLine, 1.3);
   }
   // Feet.
   for (int e = 0; e < 2; ++e) {

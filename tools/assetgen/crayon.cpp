@@ -288,6 +288,45 @@ void Rect(Canvas& c, Rng& rng, double x, double y, double w, double h, const Str
   Polyline(c, rng, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, true, s);
 }
 
+void UnionOutline(Canvas& c, Rng& rng, const std::vector<Puff>& ovals, const StrokeStyle& s) {
+  StrokeStyle open = s;
+  open.overshoot = 0;  // no ends poking into the shape
+  auto inside_other = [&](size_t self, Pt p) {
+    for (size_t j = 0; j < ovals.size(); ++j) {
+      if (j == self) continue;
+      const Puff& o = ovals[j];
+      const double dx = (p.x - o.cx) / o.rx, dy = (p.y - o.cy) / o.ry;
+      if (dx * dx + dy * dy < 0.995) return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < ovals.size(); ++i) {
+    const Puff& o = ovals[i];
+    const int n = std::clamp(static_cast<int>((o.rx + o.ry) * 1.5), 24, 240);
+    std::vector<Pt> pts = EllipsePoints(o.cx, o.cy, o.rx, o.ry, n);
+    // Start the walk at a hidden point so that a visible run is never split at the seam.
+    size_t start = 0;
+    while (start < pts.size() && !inside_other(i, pts[start])) ++start;
+    if (start == pts.size()) {
+      Polyline(c, rng, pts, true, s);
+      continue;
+    }
+    std::vector<Pt> run;
+    int visible = 0;
+    for (size_t k = 0; k <= pts.size(); ++k) {
+      const Pt& p = pts[(start + k) % pts.size()];
+      run.push_back(p);  // runs start and end on the hidden neighbours, so outlines meet
+      if (!inside_other(i, p)) {
+        ++visible;
+      } else {
+        if (visible > 0) Polyline(c, rng, run, false, open);
+        run.assign(1, p);
+        visible = 0;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- fills
 
 void FillPolygon(Canvas& c, Rng& rng, const std::vector<Pt>& pts, const FillStyle& f) {

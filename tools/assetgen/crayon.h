@@ -102,6 +102,12 @@ void Polyline(Canvas& c, Rng& rng, const std::vector<Pt>& pts, bool closed, cons
 void Line(Canvas& c, Rng& rng, Pt a, Pt b, const StrokeStyle& s);
 void Ellipse(Canvas& c, Rng& rng, double cx, double cy, double rx, double ry, const StrokeStyle& s);
 void Rect(Canvas& c, Rng& rng, double x, double y, double w, double h, const StrokeStyle& s);
+// The outline of the union of axis-aligned ellipses (cx, cy, rx, ry each): only the arcs that lie
+// outside every other ellipse are drawn, so overlapping puffs read as one shape.
+struct Puff {
+  double cx, cy, rx, ry;
+};
+void UnionOutline(Canvas& c, Rng& rng, const std::vector<Puff>& ovals, const StrokeStyle& s);
 
 // Fills.
 void FillPolygon(Canvas& c, Rng& rng, const std::vector<Pt>& pts, const FillStyle& f);

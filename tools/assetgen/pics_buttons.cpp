@@ -15,10 +15,12 @@ void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) 
   // Shadow (lost when pressed).
   if (state != 2)
     crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + 2.5, y + 2.5, fw, fh, 12), Wax(Rgba::Hex(0xFF4A4038).WithAlpha(0.7)));
-  const Rgba fill = state == 1 ? col.Shade(1.18) : state == 2 ? col.Shade(0.85) : col;
+  // Light faces keep their hatching and pressed shade gentle so coloured labels stay readable.
+  const bool light = col.r + col.g + col.b > 2.7;
+  const Rgba fill = state == 1 ? col.Shade(1.18) : state == 2 ? col.Shade(light ? 0.95 : 0.85) : col;
   crayon::FillStyle f = Wax(fill);
   f.opaque = true;
-  f.hatch_shade = 0.9;
+  f.hatch_shade = light ? 0.96 : 0.9;
   f.hatch_angle = 0.35;
   const std::vector<Pt> face = crayon::RoundRectPoints(x, y, fw, fh, 12);
   crayon::FillPolygon(c, rng, face, f);
@@ -47,7 +49,7 @@ const bool registered = [] {
   };
   const Def defs[] = {
       {"button01.png", 150, 0xFFF6D860},  // yellow
-      {"button03.png", 50, 0xFF8E9C86},   // grey-green: black, red, blue and yellow labels read on it
+      {"button03.png", 50, 0xFFFBF8EE},   // near-white paper: black, red and blue labels read on it
       {"button04.png", 150, 0xFF9CCBEF},  // sky blue
       {"button05.png", 150, 0xFFA8DC8A},  // leaf green
       {"button07.png", 150, 0xFFF4A88E},  // peach

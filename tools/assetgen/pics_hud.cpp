@@ -83,17 +83,18 @@ PQ_ASSET("hud.png", 1024, 1024) {
     const std::vector<Pt> cone = {{4, (top + bottom) / 2 - 3}, {left, top}, {left, bottom}, {4, (top + bottom) / 2 + 3}};
     crayon::FillPolygon(c, rng, cone, Wax(Rgba::Hex(0xFFE8E2D4)));
     crayon::Polyline(c, rng, cone, true, Ink(2.6));
-    // End: the paper wrapper's folded end.
-    const std::vector<Pt> end = {{right, top - 2}, {right + 14, top - 2}, {right + 18, (top + bottom) / 2},
-                                 {right + 14, bottom + 2}, {right, bottom + 2}};
+    // End: the paper wrapper's folded end, wide enough to carry the "INK" label inside the strip.
+    const double mid = (top + bottom) / 2;
+    const std::vector<Pt> end = {{right, top - 2}, {right + 32, top - 2}, {right + 37, mid},
+                                 {right + 32, bottom + 2}, {right, bottom + 2}};
     crayon::FillPolygon(c, rng, end, Wax(Rgba::Hex(0xFFC8B898)));
     crayon::Polyline(c, rng, end, true, Ink(2.6));
-    crayon::Line(c, rng, Pt{right + 6, top}, Pt{right + 6, bottom}, Ink(1.6, Rgba::Hex(0xFF8A7A5A)));
+    crayon::Line(c, rng, Pt{right + 5, top}, Pt{right + 5, bottom}, Ink(1.6, Rgba::Hex(0xFF8A7A5A)));
+    const double label_h = 10, label_x = right + 5 + (32 - crayon::TextWidth("INK", label_h)) / 2;
+    crayon::Text(c, rng, "INK", label_x, mid - label_h / 2, label_h, Ink(1.8, Rgba::Hex(0xFF26305E)));
     // The frame's long sides.
     crayon::Line(c, rng, Pt{left, top}, Pt{right, top}, Ink(2.8));
     crayon::Line(c, rng, Pt{left, bottom}, Pt{right, bottom}, Ink(2.8));
-    // A little "INK" label under the frame.
-    crayon::Text(c, rng, "INK", 62, 125, 10, Ink(1.8, Rgba::Hex(0xFF26305E)));
     asset.Cut(0, 83, 200, 131, "cap");
   }
   asset.Cut(0, 0, 1024, 48, "strip");

@@ -84,22 +84,43 @@ void DrawCannonFrame(Canvas& c, Rng& rng, double ox, double oy, int f) {
                    Pt{cx + s * 24 + std::cos(aa) * 9, oy + 62 + std::sin(aa) * 9}, Ink(1.6, Rgba::Hex(0xFFC89A5A)));
     }
   }
-  // Barrel: a fat iron tube pointing up, with a red band.
-  const double top = oy + 14 + recoil, bottom = oy + 54;
-  const std::vector<Pt> barrel = {{cx - 15, bottom}, {cx - 12, top + 6}, {cx - 14, top}, {cx + 14, top}, {cx + 12, top + 6}, {cx + 15, bottom}};
-  crayon::FillPolygon(c, rng, barrel, Wax(Rgba::Hex(0xFF4E5464)));
-  crayon::FillPolygon(c, rng, {{cx - 14, top + 14}, {cx + 14, top + 14}, {cx + 14.5, top + 20}, {cx - 14.5, top + 20}}, Wax(CrayonRed()));
-  crayon::Line(c, rng, Pt{cx - 7, top + 4}, Pt{cx - 8, bottom - 4}, Ink(2.5, Rgba::Hex(0xFF9AA4B8)));
+  // Barrel: an iron tube tapering from a rounded breech up to a flared muzzle with its dark bore,
+  // held between the carriage cheeks by a trunnion; a red band round the middle.
+  const double top = oy + 10 + recoil, bottom = oy + 52;
+  const Rgba iron = Rgba::Hex(0xFF4E5464);
+  std::vector<Pt> barrel = {{cx - 8.5, top + 7}, {cx - 13, bottom - 6}};
+  for (int i = 0; i <= 10; ++i) {
+    const double a = kPi - i * kPi / 10;
+    barrel.push_back(Pt{cx + std::cos(a) * 13, bottom - 6 + std::sin(a) * 9});
+  }
+  barrel.push_back(Pt{cx + 13, bottom - 6});
+  barrel.push_back(Pt{cx + 8.5, top + 7});
+  crayon::FillPolygon(c, rng, barrel, Wax(iron));
+  crayon::Line(c, rng, Pt{cx - 5, top + 9}, Pt{cx - 8, bottom - 6}, Ink(2.2, Rgba::Hex(0xFF9AA4B8)));
   crayon::Polyline(c, rng, barrel, true, Ink(2.6));
-  crayon::FillEllipse(c, rng, cx, top + 1.5, 12, 3.2, Wax(Rgba::Hex(0xFF1C1E26)));
-  crayon::FillEllipse(c, rng, cx, bottom + 2, 18, 7, Wax(Rgba::Hex(0xFF3A3E4A)));
+  const double band = top + 20;
+  crayon::Shape(c, rng, {{cx - 10.5, band}, {cx + 10.5, band}, {cx + 11.5, band + 5}, {cx - 11.5, band + 5}}, Wax(CrayonRed()), Ink(1.6));
+  crayon::Shape(c, rng, {{cx - 13, bottom - 10}, {cx + 13, bottom - 10}, {cx + 13, bottom - 6}, {cx - 13, bottom - 6}}, Wax(iron.Shade(0.8)), Ink(1.6));
+  crayon::FillEllipse(c, rng, cx, bottom + 4.5, 4, 3.5, Wax(iron.Shade(0.8)));
+  crayon::Ellipse(c, rng, cx, bottom + 4.5, 4, 3.5, Ink(1.8));
+  // Muzzle: a wider lip ring and the bore inside it.
+  const std::vector<Pt> lip = {{cx - 12, top + 7}, {cx - 12.5, top + 1}, {cx + 12.5, top + 1}, {cx + 12, top + 7}};
+  crayon::Shape(c, rng, lip, Wax(iron.Shade(1.15)), Ink(2.2));
+  crayon::FillEllipse(c, rng, cx, top + 1.5, 11, 3.6, Wax(iron.Shade(1.2)));
+  crayon::FillEllipse(c, rng, cx, top + 1.5, 7.5, 2.6, Wax(Rgba::Hex(0xFF111217)));
+  crayon::Ellipse(c, rng, cx, top + 1.5, 11, 3.6, Ink(1.8));
+  // Trunnion pins on the carriage cheeks.
+  for (int s = -1; s <= 1; s += 2) {
+    crayon::FillEllipse(c, rng, cx + s * 14, oy + 44 + recoil * 0.3, 3.5, 3.5, Wax(iron.Shade(0.7)));
+    crayon::Ellipse(c, rng, cx + s * 14, oy + 44 + recoil * 0.3, 3.5, 3.5, Ink(1.6));
+  }
   // Muzzle flash in the first frames.
   if (f >= 0 && f < 6) {
     const double s = f < 2 ? 0.6 + f * 0.4 : 1.4 - (f - 2) * 0.3;
     std::vector<Pt> flash;
     for (int i = 0; i < 12; ++i) {
-      const double a = -kPi + i * kPi / 11, r = (i % 2 ? 6 : 13) * s;
-      flash.push_back(Pt{cx + std::cos(a) * r * 1.3, top - 1 + std::sin(a) * r});
+      const double a = -kPi + i * kPi / 11, r = (i % 2 ? 5 : 10) * s;  // stays below the frame top
+      flash.push_back(Pt{cx + std::cos(a) * r * 1.6, top + 1 + std::sin(a) * r});
     }
     crayon::FillPolygon(c, rng, flash, Wax(CrayonYellow()));
     crayon::Polyline(c, rng, flash, true, Ink(1.8, CrayonOrange()));

@@ -38,12 +38,13 @@ PQ_ASSET("particle02.png", 16, 16) {
   asset.Cut(0, 0, 16, 16);
 }
 
-// A four-point sparkle: the Bebo burst at the HUD counter.
+// A four-point sparkle: the Bebo burst at the HUD counter; its tips stay 3 px clear of the frame
+// edge so that the crayon outline is never cut square.
 PQ_ASSET("particle03.png", 32, 32) {
   Canvas& c = asset.canvas;
   std::vector<Pt> star;
   for (int i = 0; i < 8; ++i) {
-    const double a = -kPi / 2 + i * kPi / 4, r = i % 2 ? 4.5 : 14.5;
+    const double a = -kPi / 2 + i * kPi / 4, r = i % 2 ? 4.0 : 12.0;
     star.push_back(Pt{16 + r * std::cos(a), 16 + r * std::sin(a)});
   }
   crayon::FillPolygon(c, asset.rng, star, Wax(Rgba::Grey(1.0)));

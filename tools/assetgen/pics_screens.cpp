@@ -149,6 +149,12 @@ PQ_ASSET("controls.png", 800, 600) {
   // Pause.
   Label(c, rng, "PAUSE", 40, 400);
   Key(c, rng, 170, 390, 60, k, "ESC", 16);
+  // The red shortcut: both keys held together.
+  Label(c, rng, "RED", 40, 465, 22, CrayonRed());
+  Key(c, rng, 170, 455, k, k, "Q");
+  Label(c, rng, "+", 219, 465, 20);
+  Key(c, rng, 240, 455, k, k, "X");
+  Label(c, rng, "HOLD BOTH FOR THE FAST RED CRAYON", 295, 465, 18, CrayonRed());
   // Pictures on the right.
   Buddy(c, rng, 690, 330, 120, Rgba::Hex(0xFFF4F4F4), 2);
   for (int i = 0; i < 3; ++i) {
@@ -312,9 +318,8 @@ PQ_ASSET("kidnap.png", 800, 120) {
   Rng& rng = asset.rng;
   for (int i = 0; i < 3; ++i) {
     const double x = 180 + i * 200;
-    Pen(c, rng, x, 112, 90, i == 1 ? CrayonRed() : InkDark(), 1);
     Bebo(c, rng, x + 30, 50, 16, i == 0 ? CrayonPink() : i == 1 ? CrayonYellow() : Rgba::Hex(0xFF6AC0F0));
-    crayon::Line(c, rng, Pt{x + 10, 60}, Pt{x + 22, 54}, Ink(2.2));
+    Pen(c, rng, x, 112, 90, i == 1 ? CrayonRed() : InkDark(), 1, true);
   }
   for (int i = 0; i < 5; ++i) crayon::Line(c, rng, Pt{40.0 + i * 8, 60.0 + i * 10}, Pt{110.0 + i * 8, 60.0 + i * 10}, Ink(2.5, CrayonOrange()));
 }

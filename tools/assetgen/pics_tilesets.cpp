@@ -22,7 +22,14 @@
 //   206 grass fringe (blades rising from the cell bottom, for the foreground above a floor)
 //   207 grass fringe, sparse   212 ground interior with roots   213 ground interior with a gem
 //   214 back wall with a window   215 block interior, mossy
+//   216 ground interior with pebbles   217 ground interior with a long root
+//   218 ground interior with a fossil (shell, bone or ice crystal)   219 ground interior, damp patch
+//   220 block interior, weathered   221 block interior, chipped
 // All other empty-shape cells are left transparent.
+//
+// Variant floor tops share the plain top's shape (type 3): 226 carries small flowers (or the
+// world's equivalent) in its surface band and a pebble below, 227 roots hanging from the band.
+// Details keep 2 px clear of the cell border, so variants join their neighbours seamlessly.
 #include "registry.h"
 #include "tile_shapes.h"
 #include "worlds.h"
@@ -88,6 +95,14 @@ std::unique_ptr<Canvas> MakeGroundFill(Rng& rng, const WorldLook& w) {
     // Cardboard: faint corrugation.
     for (int x = 2; x < kCell; x += 6)
       PeriodicPolyline(*c, rng, {{x + 0.0, 0}, {x + 0.0, 32}}, false, Soft(w.ground_dark.WithAlpha(0.35), 2.0));
+  } else if (w.key == "overworld") {
+    // Meadow loam with rounded cobbles bedded in it.
+    const Pt stones[5] = {{5, 6}, {20, 4}, {13, 17}, {28, 20}, {6, 27}};
+    for (const Pt& st : stones) {
+      const double rx = rng.Range(3.2, 4.4), ry = rng.Range(2.4, 3.2);
+      PeriodicBlob(*c, st.x, st.y, rx, ry, w.ground.Mix(Rgba::Hex(0xFFD8CCB4), 0.45));
+      PeriodicPolyline(*c, rng, crayon::EllipsePoints(st.x, st.y, rx, ry, 14), true, Soft(w.ground_dark, 1.1, 0.3));
+    }
   } else {
     for (int i = 0; i < 9; ++i) {
       const double x = rng.Range(0, 32), y = rng.Range(0, 32), len = rng.Range(5, 10);
@@ -212,6 +227,28 @@ void DrawTopCap(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, bool
   // Texture inside the band.
   switch (w.cap_kind) {
     case CapKind::kGrass:
+      if (w.key == "overworld") {
+        // Clover turf: trefoils and a few daisies instead of long blades.
+        for (double x = 1; x < 32; x += rng.Range(3.2, 4.4)) {
+          const double y = LineY(e, x) + rng.Range(2.2, thickness - 1.5);
+          for (int l = 0; l < 3; ++l) {
+            const double a = l * 2 * kPi / 3 + rng.Range(-0.3, 0.3);
+            c.SetSource(l == 0 ? w.cap_light : w.cap_dark);
+            cairo_arc(cr, x + std::cos(a) * 1.3, y + std::sin(a) * 1.3, 1.2, 0, 2 * kPi);
+            cairo_fill(cr);
+          }
+        }
+        for (double x = rng.Range(4, 9); x < 29; x += rng.Range(9, 14)) {
+          const double y = LineY(e, x) + rng.Range(2.5, thickness - 2.0);
+          c.SetSource(Rgba::Hex(0xFFFFFFFF));
+          cairo_arc(cr, x, y, 1.5, 0, 2 * kPi);
+          cairo_fill(cr);
+          c.SetSource(Rgba::Hex(0xFFFFD23A));
+          cairo_arc(cr, x, y, 0.6, 0, 2 * kPi);
+          cairo_fill(cr);
+        }
+        break;
+      }
       for (double x = -1; x < 33; x += rng.Range(1.6, 2.6)) {
         const double y = LineY(e, x) + thickness + wave(x) + 1;
         const double h = rng.Range(4, thickness + 1);
@@ -350,13 +387,9 @@ void Cloud(Canvas& c, Rng& rng, double cx, double cy, bool left) {
   FillStyle f = Wax(Rgba::Hex(0xFFFFFFFF));
   const StrokeStyle s = Soft(Rgba::Hex(0xFF9AB0C8), 1.6);
   const double dir = left ? 1 : -1;
-  std::vector<Pt> pts;
-  const Pt bumps[3] = {{cx + dir * 6, cy - 2}, {cx - dir * 4, cy - 6}, {cx - dir * 14, cy}};
-  for (const Pt& b : bumps) {
-    crayon::FillEllipse(c, rng, b.x, b.y, 9, 8, f);
-  }
-  for (const Pt& b : bumps) crayon::Ellipse(c, rng, b.x, b.y, 9, 8, s);
-  for (const Pt& b : bumps) crayon::FillEllipse(c, rng, b.x, b.y + 1, 7.5, 6.5, f);
+  const std::vector<crayon::Puff> puffs = {{cx + dir * 6, cy - 2, 9, 8}, {cx - dir * 4, cy - 6, 9, 8}, {cx - dir * 14, cy, 9, 8}};
+  for (const crayon::Puff& b : puffs) crayon::FillEllipse(c, rng, b.cx, b.cy, b.rx, b.ry, f);
+  crayon::UnionOutline(c, rng, puffs, s);
 }
 
 void Fence(Canvas& c, Rng& rng, const WorldLook& w, bool left_post, bool right_post) {
@@ -411,14 +444,75 @@ void Fringe(Canvas& c, Rng& rng, const WorldLook& w, double spacing) {
   }
 }
 
+Rgba Accent(const WorldLook& w) {
+  return w.key == "desert" ? Rgba::Hex(0xFFE0483A) : w.key == "snow" ? Rgba::Hex(0xFF6A8CE0) : Rgba::Hex(0xFFE04A8A);
+}
+
+// A small embedded stone, fully inside the cell.
+void Pebble(Canvas& c, Rng& rng, const WorldLook& w, double cx, double cy, double r) {
+  crayon::Shape(c, rng, crayon::EllipsePoints(cx, cy, r, r * 0.7, 12), Wax(w.block.Mix(w.ground, 0.3)), Ink(w, 1.2));
+}
+
+// Roots hanging down from the surface band.
+void Roots(Canvas& c, Rng& rng, const WorldLook& w, double x, double y0, double len) {
+  const StrokeStyle root = Soft(w.ground_dark.Shade(0.75), 1.6);
+  crayon::Polyline(c, rng, {{x, y0}, {x - 2, y0 + len * 0.4}, {x + 1, y0 + len * 0.75}, {x - 1, y0 + len}}, false, root);
+  crayon::Polyline(c, rng, {{x - 2, y0 + len * 0.4}, {x + 5, y0 + len * 0.6}, {x + 7, y0 + len * 0.85}}, false,
+                   Soft(w.ground_dark.Shade(0.75), 1.1));
+}
+
+// The details of the variant floor tops (226, 227), drawn over a finished plain top cell.
+void DrawTopVariant(Canvas& c, Rng& rng, int type, const WorldLook& w) {
+  cairo_t* cr = c.cr();
+  SaveState save(cr);
+  cairo_rectangle(cr, 2, 2, kCell - 4, kCell - 4);
+  cairo_clip(cr);
+  if (type == 226) {
+    // Surface band: flowers, shells, ice glints, doodled stars or sprinkles.
+    for (int i = 0; i < 3; ++i) {
+      const double x = 6 + i * 10 + rng.Range(-1.5, 1.5), y = rng.Range(3.0, 4.5);
+      switch (w.cap_kind) {
+        case CapKind::kGrass:
+          for (int p = 0; p < 5; ++p) {
+            const double a = p * 2 * kPi / 5;
+            c.SetSource(i == 1 ? Rgba::Hex(0xFFFFFFFF) : Accent(w));
+            cairo_arc(cr, x + std::cos(a) * 1.6, y + std::sin(a) * 1.6, 1.2, 0, 2 * kPi);
+            cairo_fill(cr);
+          }
+          c.SetSource(Rgba::Hex(0xFFFFD23A));
+          cairo_arc(cr, x, y, 0.9, 0, 2 * kPi);
+          cairo_fill(cr);
+          break;
+        case CapKind::kSand:
+          crayon::Shape(c, rng, {{x - 2.5, y + 1.5}, {x, y - 1.5}, {x + 2.5, y + 1.5}}, Wax(Rgba::Hex(0xFFF4C8B0)), Ink(w, 0.9));
+          break;
+        case CapKind::kSnow:
+          crayon::Line(c, rng, Pt{x - 2, y}, Pt{x + 2, y}, Soft(Rgba::Hex(0xFF9CC4F0), 1.0));
+          crayon::Line(c, rng, Pt{x, y - 2}, Pt{x, y + 2}, Soft(Rgba::Hex(0xFF9CC4F0), 1.0));
+          break;
+        case CapKind::kPencil:
+          crayon::Polyline(c, rng, {{x - 2, y + 1}, {x, y - 1.5}, {x + 2, y + 1}, {x - 2.2, y - 0.5}, {x + 2.2, y - 0.5}, {x - 2, y + 1}},
+                           false, Soft(Accent(w), 0.9));
+          break;
+        case CapKind::kCandy:
+          crayon::Line(c, rng, Pt{x - 1.5, y + 1}, Pt{x + 1.5, y - 1}, Soft(i == 1 ? Rgba::Hex(0xFF6AC0F0) : Rgba::Hex(0xFFFFFFFF), 1.4));
+          break;
+      }
+    }
+    Pebble(c, rng, w, 21, 21, 3.4);
+    Pebble(c, rng, w, 9, 25, 2.2);
+  } else {
+    Roots(c, rng, w, 9, 8, 16);
+    Roots(c, rng, w, 24, 9, 11);
+  }
+}
+
 void DrawDecoration(Canvas& c, Rng& rng, int type, const WorldLook& w, const Canvas& ground, const Canvas& block) {
   cairo_t* cr = c.cr();
   SaveState save(cr);
   cairo_rectangle(cr, 0, 0, kCell, kCell);
   cairo_clip(cr);
-  const Rgba accent = w.key == "desert" ? Rgba::Hex(0xFFE0483A)
-                      : w.key == "snow" ? Rgba::Hex(0xFF6A8CE0)
-                                        : Rgba::Hex(0xFFE04A8A);
+  const Rgba accent = Accent(w);
   switch (type) {
     case 100: PaintPattern(c, ground); break;
     case 116:
@@ -433,6 +527,59 @@ void DrawDecoration(Canvas& c, Rng& rng, int type, const WorldLook& w, const Can
     case 213:
       PaintPattern(c, ground);
       crayon::Shape(c, rng, {{16, 9}, {22, 15}, {16, 23}, {10, 15}}, Wax(Rgba::Hex(0xFF5AD0E8)), Ink(w, 1.4));
+      break;
+    case 216:
+      PaintPattern(c, ground);
+      Pebble(c, rng, w, 9, 10, 3.2);
+      Pebble(c, rng, w, 20, 16, 4.0);
+      Pebble(c, rng, w, 12, 24, 2.4);
+      break;
+    case 217:
+      PaintPattern(c, ground);
+      crayon::Polyline(c, rng, {{3, 18}, {10, 15}, {18, 17}, {25, 13}, {29, 14}}, false, Soft(w.ground_dark.Shade(0.75), 1.8));
+      crayon::Polyline(c, rng, {{10, 15}, {13, 8}, {12, 4}}, false, Soft(w.ground_dark.Shade(0.75), 1.2));
+      crayon::Polyline(c, rng, {{18, 17}, {20, 24}, {17, 28}}, false, Soft(w.ground_dark.Shade(0.75), 1.2));
+      break;
+    case 218:
+      PaintPattern(c, ground);
+      if (w.key == "desert" || w.key == "arena") {
+        crayon::Line(c, rng, Pt{9, 20}, Pt{23, 13}, Soft(Rgba::Hex(0xFFF4EEE0), 2.6));
+        for (const Pt& knob : {Pt{8, 18}, Pt{9.5, 22}, Pt{22, 11}, Pt{24.5, 14.5}})
+          crayon::FillEllipse(c, rng, knob.x, knob.y, 2.0, 2.0, Wax(Rgba::Hex(0xFFF4EEE0)));
+      } else if (w.key == "snow") {
+        for (int i = 0; i < 3; ++i) {
+          const double a = i * kPi / 3;
+          crayon::Line(c, rng, Pt{16 - std::cos(a) * 7, 16 - std::sin(a) * 7}, Pt{16 + std::cos(a) * 7, 16 + std::sin(a) * 7},
+                       Soft(Rgba::Hex(0xFFD8F0FF), 1.6));
+        }
+      } else {
+        std::vector<Pt> spiral;
+        for (int i = 0; i <= 20; ++i) {
+          const double t = i / 20.0, a = t * 3.2 * kPi;
+          spiral.push_back(Pt{16 + std::cos(a) * 7 * (1 - t * 0.85), 16 + std::sin(a) * 6 * (1 - t * 0.85)});
+        }
+        crayon::Shape(c, rng, crayon::EllipsePoints(16, 16, 7.5, 6.5, 16), Wax(w.ground.Shade(1.2)), Ink(w, 1.2));
+        crayon::Polyline(c, rng, spiral, false, Soft(w.ground_dark, 1.1));
+      }
+      break;
+    case 219:
+      PaintPattern(c, ground);
+      crayon::FillEllipse(c, rng, 16, 17, 10, 7, Wax(w.ground_dark.Shade(0.85).WithAlpha(0.8)));
+      for (int i = 0; i < 6; ++i)
+        crayon::FillEllipse(c, rng, rng.Range(7, 25), rng.Range(11, 23), 0.9, 0.9, Wax(w.ground.Shade(1.3)));
+      break;
+    case 220:
+      PaintPattern(c, block);
+      crayon::Polyline(c, rng, {{4, 8}, {9, 11}, {13, 9}, {16, 13}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
+      crayon::Polyline(c, rng, {{17, 24}, {22, 20}, {27, 23}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
+      crayon::FillEllipse(c, rng, 10, 22, 3, 2.2, Wax(w.block_dark.Shade(0.8)));
+      for (int i = 0; i < 8; ++i)
+        PeriodicBlob(c, rng.Range(4, 28), rng.Range(4, 28), 0.8, 0.8, w.block.Shade(i % 2 ? 1.3 : 0.7).WithAlpha(0.8));
+      break;
+    case 221:
+      PaintPattern(c, block);
+      crayon::Shape(c, rng, {{18, 6}, {25, 8}, {23, 13}, {19, 12}}, Wax(w.block_dark), Ink(w, 1.2));
+      crayon::Polyline(c, rng, {{19, 12}, {16, 17}, {17, 22}}, false, Soft(w.block_dark, 1.2));
       break;
     case 182: PaintPattern(c, block); break;
     case 183:
@@ -577,6 +724,7 @@ void DrawTileset(Asset& asset, const WorldLook& w) {
       DrawDecoration(c, rng, t, w, *ground, *block);
     } else {
       DrawSolidCell(c, rng, shape, w, block_material, block_material ? *block : *ground);
+      if (t == 226 || t == 227) DrawTopVariant(c, rng, t, w);
     }
   }
   for (int t = 0; t < 256; ++t) asset.Cut((t % 16) * kCell, (t / 16) * kCell, kCell, kCell);
