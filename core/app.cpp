@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_manager.h"
+#include "world/enemies/behaviors.h"
 
 std::uint8_t g_Running = 0;
 plat::IWindow* g_MainWindow = nullptr;
@@ -71,6 +72,7 @@ void InitApp() {
   g_FrameTimer = g_Renderer->GetFrameTimer();
   g_GUIManager = new cGUIManager(g_Renderer);
   g_Game = new cGame(g_Renderer->GetSpriteManager());
+  cBehaviors::SetManagers(g_Renderer->GetTextureManager(), g_Renderer->GetAnimationManager());
   g_CollisionManager = new cCollisionManager();
 
   g_Running = 1;

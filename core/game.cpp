@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "core/app.h"
+#include "core/meter_gauge.h"
 #include "core/profiler.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
@@ -18,6 +19,11 @@
 #include "world/entity_manager.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/draw_block.h"
+#include "world/objects/hint.h"
+#include "world/objects/collectible.h"
+#include "world/objects/trigger.h"
 
 float g_CameraZoom = 0.0f;
 
@@ -33,6 +39,8 @@ cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_LevelCountdown = new cTimer();
   m_DrawingTool = new cDrawingTool();
   m_DrawingTool->Reset(cDrawingTool::kKeepLimit);
+  m_MeterGauge = new cMeterGauge(m_DrawingTool);
+  m_MeterGauge->SetPosition(600, 5);
   m_LoadingSprite = new cSprite(0, 0);
   m_LoadingTile = new cTile(0, 0);
   for (cTile*& tile : m_PictureTiles) tile = new cTile(0, 0);
@@ -60,6 +68,8 @@ cGame::~cGame() {
   m_LevelCountdown = nullptr;
   delete m_DrawingTool;
   m_DrawingTool = nullptr;
+  delete m_MeterGauge;
+  m_MeterGauge = nullptr;
   delete m_LoadingSprite;
   delete m_LoadingTile;
   m_LoadingSprite = nullptr;
@@ -79,9 +89,15 @@ cGame::~cGame() {
   delete m_EntityManager;
   m_EntityManager = nullptr;
   m_Player1 = m_Player2 = nullptr;
-  // The level objects' instance lists; triggers, hints, conveyors and collectibles join them as they come.
-  cAutoList<cBreakBlock>::DeleteAll();
+  // The level objects' instance lists (hint areas are not emptied here).
+  cAutoList<cTrigger>::DeleteAll();
+  cAutoList<cHint>::DeleteAll();
+  cAutoList<cConveyor>::DeleteAll();
   cAutoList<cCannon>::DeleteAll();
+  cAutoList<cCollectible>::DeleteAll();
+  cAutoList<cBreakBlock>::DeleteAll();
+  // Drawn blocks hold cells of the tile map, which goes after the game: they go now, while it stands.
+  cAutoList<cDrawBlock>::DeleteAll();
 }
 
 void cGame::EnterState() {

@@ -66,6 +66,36 @@ class cGame {
   // Rebuilds the whole level from "assets\\levels\\<fileName>"; false when the file cannot be used.
   bool LoadLevel(const char* fileName);
 
+  // The level's picture on screen and its prizes: the HUD, the level objects' drawing, points earned.
+  void RenderHUD();
+  void RenderLevelObjects();
+  // Points earned in the level: added to the level score and the score (both held at the i32 limits),
+  // then the extra lives they earn.
+  void AddPoints(std::int32_t points);
+
+  // Menu screens, the pause menu and the camera (the screens' enter, update and render functions).
+  void EnterMainMenu();
+  void UpdateMainMenu();
+  void RenderMainMenu();
+  void LoadPauseMenu();
+  void UpdateCamera();
+  void UpdateTwoPlayerCamera();
+
+  // The enter steps of the map levels, the overworld and the level hub: each loads its file and places
+  // what the level adds beside it.
+  void EnterTutorial();
+  void EnterGrass1();
+  void EnterGrass3();
+  void EnterGrass2();
+  void EnterDesert1();
+  void EnterDesert3();
+  void EnterSnow1();
+  void EnterSnowLevel1();
+  void EnterOverworld();
+  void EnterLevelHub();
+  // The level update's crayon step: the drawing tool, then the meter gauge, while the meter is on.
+  void UpdateDrawing();
+
   // Completion flags, in this order: tutorial, Grass1, Grass3, Desert1, Desert3, Snow1, snowlevel1.
   enum { kTutorial, kGrass1, kGrass3, kDesert1, kDesert3, kSnow1, kSnowLevel1, kLevelCount };
   std::uint8_t m_Completed[kLevelCount] = {};
@@ -158,6 +188,8 @@ class cGame {
   void UpdateCompletion();
   void UpdateClearBanner();
   void UpdateCrayonTint();
+  // The versus arena's step after the level objects: a match over leads to the next or to the winner.
+  void UpdateVersusMatchEnd();
 
   // The steps of a level load, in the order LoadLevel runs them.
   void EmptySharedRegistries();

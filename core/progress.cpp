@@ -1,26 +1,48 @@
 // Lives, score, level settlement and the cleared and finished tests.
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "core/game.h"
 
-void cGame::AwardExtraLives() {
-  while (m_Score / 1000 > m_ExtraLivesAwarded) {
-    ++m_ExtraLivesAwarded;
-    AddLife();
-  }
+namespace {
+
+constexpr std::int32_t kMaxLives = 99;
+
+// A sum held at the i32 limits instead of wrapping.
+std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
 }
 
-void cGame::AddLife() {
-  ++m_Lives;
-  if (m_Lives > 99) m_Lives = 99;
+}  // namespace
+
+// One life per full thousand of the score, each thousand rewarded once, all in one step: saved values
+// far from a normal game's must neither loop for long nor overflow.
+void cGame::AwardExtraLives() {
+  const std::int64_t due = static_cast<std::int64_t>(m_Score / 1000) - m_ExtraLivesAwarded;
+  if (due <= 0) return;
+  m_ExtraLivesAwarded = static_cast<std::int32_t>(m_ExtraLivesAwarded + due);
+  const std::int64_t lives = static_cast<std::int64_t>(m_Lives) + due;
+  m_Lives = static_cast<std::int32_t>(lives > kMaxLives ? kMaxLives : lives);
+}
+
+void cGame::AddLife() { m_Lives = m_Lives >= kMaxLives ? kMaxLives : m_Lives + 1; }
+
+void cGame::AddPoints(std::int32_t points) {
+  m_LevelScore = SaturatingAdd(m_LevelScore, points);
+  m_Score = SaturatingAdd(m_Score, points);
+  AwardExtraLives();
 }
 
 void cGame::AddLevelScore() {
-  m_Score -= m_LevelScore;
+  m_Score = SaturatingAdd(m_Score, -static_cast<std::int64_t>(m_LevelScore));
   if (LevelKindOf(m_State) != eLevelKind::kBonus) {
-    if (m_DrawsLeft > 0) m_LevelScore += 2 * m_DrawsLeft;
+    if (m_DrawsLeft > 0) m_LevelScore = SaturatingAdd(m_LevelScore, 2 * static_cast<std::int64_t>(m_DrawsLeft));
   }
-  m_Score += m_LevelScore;
+  m_Score = SaturatingAdd(m_Score, m_LevelScore);
   AwardExtraLives();
 }
 

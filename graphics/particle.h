@@ -115,6 +115,8 @@ class cParticleEffect : public cDrawable {
   float GetAcceleration() const { return m_Acceleration; }
   std::uint32_t GetParticleCount() const { return m_Count; }
   std::uint32_t GetSpawned() const { return m_Spawned; }
+  // A one-shot effect spawns while this is not above its particle count.
+  void SetSpawned(std::uint32_t spawned) { m_Spawned = spawned; }
   std::uint8_t IsCreated() const { return m_Created; }
   std::uint8_t IsPaused() const { return m_AnimState.stopped; }
   std::int32_t GetSpawnX() const { return m_SpawnX; }

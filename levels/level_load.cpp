@@ -13,6 +13,7 @@
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
+#include "gui/gui_manager.h"
 #include "levels/level_file.h"
 #include "levels/map_objects.h"
 #include "platform/crt.h"
@@ -21,7 +22,18 @@
 #include "sound/sound_manager.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/draw_block.h"
+#include "world/objects/hint.h"
+#include "world/objects/collectible.h"
+#include "world/objects/trigger.h"
 #include "world/collision/collision_manager.h"
+#include "world/enemies/black_pen.h"
+#include "world/enemies/grey_chalk.h"
+#include "world/enemies/grey_plane.h"
+#include "world/enemies/grey_tape_spider.h"
+#include "world/enemies/red_pen.h"
+#include "world/drawing_tool.h"
 #include "world/entity_manager.h"
 
 namespace {
@@ -37,8 +49,24 @@ std::string AssetName(const std::string& name) { return IsPlainFileName(name) ? 
 // Empties the level-object lists. The break blocks stay when the same level is entered again: they are
 // restored once the new objects exist.
 void ClearLevelObjects(bool keepBreakBlocks) {
+  cAutoList<cTrigger>::DeleteAll();
+  cAutoList<cHint>::DeleteAll();
+  cAutoList<cConveyor>::DeleteAll();
+  cAutoList<cCollectible>::DeleteAll();
+  cAutoList<cHintSystem>::DeleteAll();
   if (!keepBreakBlocks) cAutoList<cBreakBlock>::DeleteAll();
+  cAutoList<cDrawBlock>::DeleteAll();
   cAutoList<cCannon>::DeleteAll();
+}
+
+// The level objects' pictures and animations.
+void LoadObjectTextures() {
+  cBreakBlock::LoadTextures();
+  cConveyor::LoadTextures();
+  cCollectible::LoadTextures();
+  cDrawBlock::LoadTextures();
+  cCannon::LoadTextures();
+  cHintSystem::LoadTextures();
 }
 
 // A level that cannot be built leaves nothing of the previous one behind that level play could still
@@ -90,8 +118,14 @@ bool cGame::LoadLevel(const char* fileName) {
   LoadLevelSounds(level);
   SetLevelSize(level);
   LoadHUD();
+  LoadPauseMenu();
   BuildTileLayers(level);
+  m_DrawingTool->Reset(cDrawingTool::kLevelLimit);
   for (const cMapObjectDesc& object : level.objects) CreateMapObject(*this, object);
+  // The break blocks kept over a restart close their cells again in the reloaded map.
+  if (m_Restart) {
+    for (cBreakBlock* block : cAutoList<cBreakBlock>::All()) block->Restore();
+  }
   m_ControlsEnabled = 1;
   PrepareClearBanner();
   return true;
@@ -104,6 +138,7 @@ void cGame::EmptySharedRegistries() {
   g_SoundManager->UnloadAll();
   g_Renderer->GetParticleManager()->RemoveAllButDefault();
   g_Renderer->GetFontManager()->UnloadAll();
+  g_GUIManager->RemoveAllButDefault();
 }
 
 // Reads and checks the whole file. The whole path is lower-cased: level files are stored under
@@ -123,7 +158,14 @@ void cGame::ResetLevelContents() {
   m_Player1 = m_Player2 = nullptr;
   ClearLevelObjects(m_Restart != 0);
   CreatePlayer();
+  LoadObjectTextures();
   g_CollisionManager->ClearExtraSolids();
+  // The enemy sheets, before any enemy of the level is made.
+  cBlackPen::LoadAssets();
+  cRedPen::LoadAssets();
+  cGreyChalk::LoadAssets();
+  cGreyPlane::LoadAssets();
+  cGreyTapeSpider::LoadAssets();
 }
 
 // Font ids 1, 2 and 3 after the clear; level play draws its texts with them.

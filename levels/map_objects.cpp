@@ -2,14 +2,13 @@
 
 #include "core/app.h"
 #include "core/game.h"
+#include "gui/gui_manager.h"
+#include "world/enemies/enemy.h"
+#include "world/objects/collectible.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/hint.h"
+#include "world/objects/power_up.h"
 #include "world/player.h"
-
-namespace {
-
-// Reports the missing callback, as every command slot without a command does.
-void CallbackNotSetCommand() { ErrorBox("Callback function not set.", kErrorCaption); }
-
-}  // namespace
 
 Command PowerUpCommand(std::uint32_t colour) {
   switch (colour) {
@@ -19,7 +18,7 @@ Command PowerUpCommand(std::uint32_t colour) {
     case kCrayonPurple: return PowerUpPurple;
     case kCrayonBrown: return PowerUpBrown;
     case kCrayonBlack: return PowerUpBlack;
-    default: return CallbackNotSetCommand;
+    default: return CallbackNotSet;
   }
 }
 
@@ -34,12 +33,22 @@ void CreateMapObject(cGame& game, const cMapObjectDesc& object) {
         game.m_Player2->SetPosition(object.x, object.y);
       }
       break;
-    case eMapObjectKind::kZave:
-    case eMapObjectKind::kPowerUp:
     case eMapObjectKind::kConveyor:
-    case eMapObjectKind::kHint:
+      new cConveyor(object.x, object.y, object.length, object.direction);
+      break;
+    case eMapObjectKind::kHint: {
+      cHint* hint = new cHint(object.hintKind, object.x, object.y, 0, 0, 0, 0, 0);
+      hint->SetHoverText(object.hoverText);
+      break;
+    }
+    case eMapObjectKind::kZave:
+      new cCollectible(object.x, object.y, object.colour);
+      break;
+    case eMapObjectKind::kPowerUp:
+      new cPowerUp(object.colour, object.x, object.y, PowerUpCommand(object.colour));
+      break;
     case eMapObjectKind::kEnemy:
-      // Not made yet: skipped like an element of an unknown name.
+      CreateEnemy(static_cast<std::uint32_t>(object.enemyKind), game.m_EntityManager, object.x, object.y);
       break;
   }
 }

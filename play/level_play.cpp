@@ -1,19 +1,21 @@
 // Level play shared by every level state: the frame's update (clocks, pause, hurry-up, deaths, completion,
-// entities, collision, level objects, the clear banner, the crayon tint), pausing and resuming, and the
-// drawing of the level's world.
+// entities, collision, level objects, the clear banner, the crayon tint), pausing and resuming.
 #include "core/app.h"
 #include "core/game.h"
+#include "core/meter_gauge.h"
 #include "core/profiler.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
+#include "gui/gui_manager.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_manager.h"
 #include "world/entity.h"
+#include "world/objects/draw_block.h"
 #include "world/player.h"
 
 namespace {
@@ -46,9 +48,12 @@ void cGame::UpdateLevel() {
     return;
   }
   UpdateCompletion();
+  UpdateCamera();
+  UpdateDrawing();
   cEntity::UpdateAll();
   g_CollisionManager->Update();
   UpdateLevelObjects();
+  UpdateVersusMatchEnd();
   UpdateClearBanner();
   UpdateCrayonTint();
 
@@ -108,6 +113,8 @@ void cGame::EndPausedFrame(bool dead) {
   } else if (dead) {
     Retry();
   }
+  // Only the pause menu's buttons run in a paused frame.
+  g_GUIManager->Update();
 }
 
 // Every Bebo saved and the banner's wait over: the level is beaten and the overworld follows.
@@ -137,19 +144,21 @@ void cGame::UpdateClearBanner() {
   }
 }
 
-// The HUD's life icon and the cursor wear player 1's crayon colour.
+// The HUD's life icon, the cursor and the gauge's bar wear player 1's crayon colour.
 void cGame::UpdateCrayonTint() {
   cSprite* sprite = m_Player1->GetSprite();
   if (!sprite) return;
   const std::uint32_t tint = sprite->GetColour();
   m_LifeIcon->SetColour(tint);
   m_CursorTile->SetColour(tint);
+  if (m_MeterGauge) m_MeterGauge->GetBar()->SetColour(tint);
 }
 
 void cGame::PauseLevel() {
   m_Paused = 1;
   m_LevelCountdown->Pause();
   cEntity::PauseAll();
+  cDrawBlock::PauseAll();
   if (m_Player1 && !m_Player1->IsDead()) g_SoundManager->SetGroupVolume(cSoundManager::kMasterGroup, 0.3f);
 }
 
@@ -157,21 +166,7 @@ void cGame::ResumeLevel() {
   g_SoundManager->SetGroupVolume(cSoundManager::kMasterGroup, 1.0f);
   if (!m_Player1 || m_Player1->IsDead()) return;
   m_Paused = 0;
+  cDrawBlock::ResumeAll();
   m_LevelCountdown->Reset();
   cEntity::ResumeAll();
-}
-
-// The level's world, back to front: its picture, the background tiles, particles, entities, the
-// foreground tiles and the clear banner.
-void cGame::RenderLevel() {
-  if (!m_Player1) return;
-  StartProfile(kProfileLevelRender);
-  m_PictureTiles[0]->Draw();
-  cTileMap* map = g_Renderer->GetTileMap();
-  map->DrawLayer0();
-  g_Renderer->GetParticleManager()->DrawAll();
-  cEntity::RenderAll();
-  map->DrawLayer1();
-  for (cSprite& letter : m_BannerLetters) letter.Draw();
-  StopProfile();
 }

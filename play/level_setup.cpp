@@ -2,6 +2,7 @@
 // players, and the per-frame walk over the level objects.
 #include "core/app.h"
 #include "core/game.h"
+#include "core/meter_gauge.h"
 #include "core/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/font_manager.h"
@@ -14,6 +15,11 @@
 #include "platform/platform.h"
 #include "sound/sound_manager.h"
 #include "world/entity_manager.h"
+#include "world/objects/cannon.h"
+#include "world/objects/collectible.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/draw_block.h"
+#include "world/objects/hint.h"
 #include "world/player.h"
 
 namespace {
@@ -97,8 +103,8 @@ void cGame::LoadHUD() {
   m_LifeIcon->SetImage(textures->CreateImage(hud, cUVRect(0.0f, 0.033203125f, 0.048828125f, 0.0810546875f)));
   m_DrawsLeft = 100;
   // The crayon gauge's bar and cap.
-  textures->LoadImage("crayongauge.png", kWholeTexture);
-  textures->CreateImage(hud, cUVRect(0.0f, 0.195f, 0.081f, 0.20833f));
+  m_MeterGauge->GetBar()->SetImage(textures->LoadImage("crayongauge.png", kWholeTexture));
+  m_MeterGauge->GetCap()->SetImage(textures->CreateImage(hud, cUVRect(0.0f, 0.195f, 0.081f, 0.20833f)));
   g_Renderer->GetFontManager()->LoadFont("Seriffic Grunge.ttf", false, 27, 0, 0);
 }
 
@@ -147,4 +153,9 @@ void cGame::UpdateLevelObjects() {
     if (IsGameFinished()) GoToEnding();
     return;
   }
+  for (cCollectible* zave : cAutoList<cCollectible>::All()) zave->Update();
+  for (cConveyor* conveyor : cAutoList<cConveyor>::All()) conveyor->Update();
+  for (cHintSystem* area : cAutoList<cHintSystem>::All()) area->Update();
+  cDrawBlock::UpdateAll();
+  for (cCannon* cannon = cAutoList<cCannon>::First(); cannon; cannon = cAutoList<cCannon>::Next()) cannon->CheckPlayer();
 }

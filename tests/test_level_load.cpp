@@ -86,7 +86,7 @@ TEST_F(LevelLoadTest, BuildsTheSkeletonLevel) {
   EXPECT_TRUE(LoadedSound(game->platform.audio, "GrassLand.mp3"));
   EXPECT_TRUE(LoadedSound(game->platform.audio, "TimeRunOut.mp3"));
   EXPECT_EQ(g_Game->m_BebosCollected, 0);
-  EXPECT_EQ(g_Game->m_BebosInLevel, 0);
+  EXPECT_EQ(g_Game->m_BebosInLevel, 1);  // the skeleton's one Zave
   EXPECT_EQ(g_Game->m_ControlsEnabled, 1);
   EXPECT_EQ(g_Game->m_DrawsLeft, 100);
 
@@ -119,6 +119,12 @@ TEST_F(LevelLoadTest, BreakBlocksStayOnlyWhenTheSameLevelIsEnteredAgain) {
   g_Game->m_Restart = 1;
   ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
   EXPECT_EQ(cAutoList<cBreakBlock>::Count(), 1u);
+  // The reloaded map gave the cell the file's empty 256; the kept block closes it again.
+  const cTile* kept = Map()->GetCell(3, 2);
+  EXPECT_EQ(kept->GetType(), 258);
+  EXPECT_EQ(kept->GetSurface(), kSurfaceBreakBlock);
+  EXPECT_EQ(kept->GetShape(), g_CollisionManager->GetShape(176));
+  EXPECT_EQ(cBreakBlock::FindByCell(kept), *cAutoList<cBreakBlock>::All().begin());
   g_Game->m_Restart = 0;
   ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
   EXPECT_EQ(cAutoList<cBreakBlock>::Count(), 0u);
@@ -293,7 +299,12 @@ TEST_F(LevelLoadTest, ObjectsAtExtremePositionsPlayWithoutOverflow) {
 TEST_F(LevelLoadTest, FontsAndHudAfterALevelLoad) {
   ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
   cFontManager* fonts = g_Renderer->GetFontManager();
-  EXPECT_EQ(fonts->GetFontCount(), 5u);  // Arial and the four of the loader and the HUD
+  // Arial, the loader's three, the HUD's (4), the pause menu's three (5 to 7); the HUD font id comes later.
+  for (std::uint32_t id = 0; id <= 7; ++id) EXPECT_TRUE(fonts->HasFont(id)) << id;
+  EXPECT_FALSE(fonts->HasFont(8));
+  EXPECT_EQ(fonts->GetFont(5)->CellHeight(), fonts->GetFont(1)->CellHeight()) << "Gadzoox 34 bold";
+  EXPECT_EQ(fonts->GetFont(6)->CellHeight(), fonts->GetFont(4)->CellHeight()) << "Seriffic Grunge 27";
+  EXPECT_NE(fonts->GetFont(7)->CellHeight(), fonts->GetFont(6)->CellHeight()) << "Seriffic Grunge 24";
   const cImage strip = Textures()->GetImage(g_Game->m_HudStrip->GetImage());
   EXPECT_EQ(strip.textureId, Textures()->LoadTexture("HUD.png"));
   EXPECT_FLOAT_EQ(strip.rect.bottom, 0.047f);

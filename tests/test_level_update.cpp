@@ -152,7 +152,7 @@ TEST_F(LevelUpdateTest, TheLastLifeLeadsToTheLoseScreen) {
 
 TEST_F(LevelUpdateTest, EscapePausesAndResumesAndAPausedFrameMovesNothing) {
   StartLevel(kGrass1, 200.0f);
-  P1()->SetPosition(100, 32);  // in the air: it falls whenever a frame runs
+  P1()->SetPosition(40, 32);  // in the air over open cells: it falls whenever a frame runs
   Press(keys::kKeyEscape);
   ASSERT_EQ(g_Game->m_Paused, 1);
   EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused());

@@ -475,9 +475,12 @@ TEST_F(Player, RidingACannon) {
 }
 
 TEST_F(Player, VersusKeysSteerBothPlayersWithAccelerationAndFriction) {
-  FlatMap();
+  // A floor wide enough that the two never meet (meeting players push each other).
+  std::vector<std::string> rows(12, std::string(60, '.'));
+  rows[11] = std::string(60, '#');
+  LoadMap(rows);
   cPlayer* p1 = MakePlayer1(100, 256);
-  cPlayer* p2 = MakePlayer(500, 256);
+  cPlayer* p2 = MakePlayer(1300, 256);
   g_Game->m_Player2 = p2;
   g_Game->SetState(states::kVersusLevel);
   Step();

@@ -10,6 +10,9 @@
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 #include "sound/sound_manager.h"
+#include "world/collision/collision_physics.h"
+#include "world/objects/trigger.h"
+#include "world/drawing_tool.h"
 
 namespace {
 
@@ -92,6 +95,8 @@ void cPlayer::Update() {
 
   cEntity::Update();
 
+  FireTriggers();
+
   if (m_Colour == kCrayonRed) {
     PlaceEmitters();
     for (cParticleEffect* emitter : m_Emitters) emitter->Update();
@@ -100,6 +105,18 @@ void cPlayer::Update() {
   if (m_Colour != kCrayonWhite) {
     const float timeLeft = m_PowerUpTimer.GetRemaining() - m_PowerUpTimer.GetElapsed();
     if (timeLeft <= 0.0f) SetColour(kCrayonWhite);
+  }
+}
+
+// Every trigger whose circle the player's contact circle overlaps runs its command at once, on every
+// frame of contact, also for a dead player.
+void cPlayer::FireTriggers() {
+  const std::int32_t x = GetX() + m_CircleOffsetX;
+  const std::int32_t y = GetY() + m_CircleOffsetY;
+  for (cTrigger* trigger = cAutoList<cTrigger>::First(); trigger; trigger = cAutoList<cTrigger>::Next()) {
+    std::int32_t area[3];
+    trigger->GetArea(area);
+    if (CirclesOverlap(x, y, m_CircleRadius, area[0], area[1], area[2])) trigger->Fire();
   }
 }
 
@@ -157,6 +174,8 @@ void cPlayer::SetDead(bool dead) {
 
 void cPlayer::SetColour(std::uint32_t colour) {
   if (colour != kCrayonWhite) {
+    // A coloured crayon refills the meter without changing its size.
+    if (g_Game && g_Game->m_DrawingTool) g_Game->m_DrawingTool->Reset(cDrawingTool::kKeepLimit);
     m_PowerUpTimer.Restart();
   }
   if (colour == m_Colour) return;

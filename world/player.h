@@ -56,6 +56,8 @@ class cPlayer : public cEntity, public cAutoList<cPlayer> {
 
  private:
   void PlaceEmitters();
+  // Runs the command of every trigger the player touches.
+  void FireTriggers();
 };
 
 // The frames player 1 has been falling without showing its fall image (0 to 4).

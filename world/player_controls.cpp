@@ -8,6 +8,7 @@
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
+#include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
 #include "world/collision/collision_manager.h"
@@ -138,13 +139,24 @@ void Dig(cPlayer* p) {
   WearBlocksUnderFeet(p);
 }
 
+// Standing still gives the crayon meter back one block per frame after a second, and in the tutorial
+// one more per frame from half a second.
+void RechargeWhileStill(const cPlayer* p) {
+  cDrawingTool* tool = g_Game->m_DrawingTool;
+  if (!tool) return;
+  const float idle = p->m_IdleTimer.GetElapsed();
+  if (g_Game->GetState() == states::kTutorial && idle > 0.5f) tool->RechargeOne();
+  if (idle > 1.0f) tool->RechargeOne();
+}
+
 // Without a direction key the player stops at once and, on the ground, shows the idle image (the dig
-// image stays while digging).
+// image stays while digging) and recharges the meter.
 void Coast(cPlayer* p, bool digging) {
   p->m_VelocityX = 0.0f;
   if (p->m_Grounded) {
     if (!digging) ShowImage(p, p->m_IdleImage);
     p->ResumeAnimation();
+    RechargeWhileStill(p);
   }
 }
 

@@ -6,6 +6,9 @@
 // The input file has one line per frame: held keys as k<code> (the codes of platform/key_codes.h, e.g. k57
 // for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. Frames past the end of the file
 // hold nothing.
+// A level starts from its enter state, the odd number above its running state: 13 the level hub, 27 the
+// tutorial, 41 Grass1, 43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 the
+// overworld. It loads "assets/levels/<its file>.xml"; a level that cannot be loaded goes to the title.
 // The assets are read from PLUMQUILL_ASSETS, or from the folder that holds the program.
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +53,9 @@ bool ReadScript(const std::string& path, plat::ScriptedInput& input) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: plumquill-replay [--state N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]...\n");
+  std::fprintf(stderr, "usage: plumquill-replay [--state N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]...\n"
+                       "  --state N: the state to enter first; a level by its enter state (13 hub, 27 tutorial, 41 Grass1,\n"
+                       "  43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 overworld)\n");
   return 2;
 }
 

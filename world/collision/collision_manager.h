@@ -46,6 +46,15 @@ class cCollisionManager {
   // A dead player 1 lying on the ground stops sliding.
   void StopDeadPlayer();
 
+  // Contacts between the players and the enemies, the versus push and the versus match end.
+  void CollidePlayerEnemies();
+  void CollidePlayers();
+  // True when the current versus match is over; its win, if any, is counted.
+  bool CheckVersusRoundEnd();
+
+  // Player 1, while alive, collects every Zave not yet collected whose pickup circle it touches.
+  void CollectItems();
+
   // Queries on flags and cells; they change nothing.
   bool IsAtLedge(const cEntity* e) const;
   bool IsOnLevelOrDownhillGround(const cEntity* e) const;

@@ -149,10 +149,14 @@ std::uint8_t cCollisionManager::CellSurface(std::int32_t column, std::int32_t ro
 void cCollisionManager::Update() {
   if (g_Game && g_Game->GetState() == states::kVersusLevel) {
     UpdateEntities();
+    CollidePlayerEnemies();
+    CollidePlayers();
     return;
   }
   StopDeadPlayer();
   UpdateEntities();
+  CollidePlayerEnemies();
+  CollectItems();
 }
 
 void cCollisionManager::UpdateEntities() {

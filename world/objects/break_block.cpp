@@ -1,41 +1,97 @@
 #include "world/objects/break_block.h"
 
+#include <cassert>
+
 #include "core/app.h"
+#include "core/game.h"
+#include "core/value_types.h"
+#include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_shape.h"
 #include "world/time_scale.h"
 
 float cBreakBlock::s_WearRate = 1.0f;
+std::uint32_t g_BreakBlockFrames[4] = {0, 0, 0, 0};
 
 namespace {
 constexpr std::int16_t kFullBlockType = 176;
 constexpr std::int16_t kEmptyType = 255;
 // A type outside 0 .. 257: the map does not draw the cell and the drawing tool refuses it.
 constexpr std::uint32_t kBreakBlockCellType = 258;
+constexpr std::int32_t kCell = 32;
 
 const cCollisionShape* Shape(std::int16_t type) { return g_CollisionManager ? g_CollisionManager->GetShape(type) : nullptr; }
+
+// The wear picture for a durability: a new picture every quarter of the 60 units.
+std::uint32_t WearFrame(float durability) {
+  if (durability >= 45.0f) return g_BreakBlockFrames[0];
+  if (durability >= 30.0f) return g_BreakBlockFrames[1];
+  if (durability >= 15.0f) return g_BreakBlockFrames[2];
+  return g_BreakBlockFrames[3];
+}
 }  // namespace
 
-cBreakBlock::cBreakBlock(std::int32_t x, std::int32_t y) {
+cBreakBlock::cBreakBlock(std::int32_t x, std::int32_t y) : m_Picture(0, 0) {
+  const std::int32_t column = x >> 5;
+  const std::int32_t row = y >> 5;
+  // Every block a level places lies well inside the grid.
+  assert(column >= 0 && column < cTileMap::kGridSize && row >= 0 && row < cTileMap::kGridSize);
+  m_Cell = g_TileMap ? g_TileMap->GetCell(column, row) : nullptr;
+  Close();
+  m_Picture.SetImage(g_BreakBlockFrames[0]);
+  m_Picture.SetPosition(column * kCell, row * kCell);
+  m_Durability = 60.0f;
   s_WearRate = 1.0f;
-  m_Cell = g_TileMap ? g_TileMap->GetCell(x >> 5, y >> 5) : nullptr;
-  if (m_Cell) {
-    m_Cell->SetType(kBreakBlockCellType);
-    m_Cell->SetShape(Shape(kFullBlockType));
-    m_Cell->SetSurface(kSurfaceBreakBlock);
+  m_Dead = 0;
+}
+
+cBreakBlock::~cBreakBlock() = default;
+
+void cBreakBlock::CreateRow(std::int32_t x, std::int32_t y, std::uint32_t count) {
+  if (g_Game && g_Game->m_Restart) return;
+  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x + static_cast<std::int32_t>(i) * kCell, y);
+}
+
+void cBreakBlock::CreateColumn(std::int32_t x, std::int32_t y, std::uint32_t count) {
+  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x, y + static_cast<std::int32_t>(i) * kCell);
+}
+
+void cBreakBlock::LoadTextures() {
+  cTextureManager* textures = g_Renderer->GetTextureManager();
+  const std::uint32_t sheet = textures->LoadTexture("break_block_sprite_sheet.png");
+  for (int n = 0; n < 4; ++n) {
+    g_BreakBlockFrames[n] = textures->CreateImage(sheet, cUVRect(0.25f * n, 0.25f * (n + 1), 0.0f, 0.5f));
   }
+}
+
+void cBreakBlock::Close() {
+  if (!m_Cell) return;
+  m_Cell->SetType(kBreakBlockCellType);
+  m_Cell->SetShape(Shape(kFullBlockType));
+  m_Cell->SetSurface(kSurfaceBreakBlock);
 }
 
 void cBreakBlock::Wear() {
   m_Durability = m_Durability - TimeScale(s_WearRate);
+  m_Picture.SetImage(WearFrame(m_Durability));
   if (m_Durability > 0.0f) return;
   if (m_Cell) {
     m_Cell->SetShape(Shape(kEmptyType));
     m_Cell->SetSurface(kSurfacePlain);
   }
+  m_Picture.SetVisible(0);
   m_Dead = 1;
 }
+
+void cBreakBlock::Restore() {
+  if (m_Durability > 0.0f) Close();
+}
+
+void cBreakBlock::Render() { m_Picture.Draw(); }
+
+void cBreakBlock::Update() { m_Picture.Update(); }
 
 cBreakBlock* cBreakBlock::FindByCell(const cTile* cell) {
   if (!cell) return nullptr;

@@ -1,0 +1,37 @@
+#pragma once
+// The steps every menu screen shares. A screen's enter step empties the registries it uses (each keeps
+// its entry 0, so the screen's own resources get ids 1, 2, 3 ... in load order), loads its pictures,
+// fonts, sounds, players and buttons, then writes its running state; its update tests its keys, runs its
+// own animation and the buttons; its render draws pictures, entities, buttons, effects and texts.
+#include <cstdint>
+#include <string>
+
+#include "core/commands.h"
+
+class cGame;
+class cTile;
+
+// What an enter step empties, in the order the clears run.
+enum : std::uint32_t {
+  kClearButtons = 1u << 0,
+  kClearSounds = 1u << 1,
+  kClearFonts = 1u << 2,
+  kClearTextures = 1u << 3,
+  kClearAnimations = 1u << 4,
+  kClearParticles = 1u << 5,
+  kClearEntities = 1u << 6,
+  kClearEverything = 0x7Fu,
+};
+
+// Empties the chosen registries, each keeping its entry 0.
+void ClearScreenRegistries(cGame& game, std::uint32_t clears);
+// The whole picture of the file on the tile, placed at (x, y).
+void PlaceScreenPicture(cTile* tile, const std::string& file, std::int32_t x, std::int32_t y);
+// A font of the font folder (never italic, never a system face); 0 when it cannot be made.
+std::uint32_t LoadScreenFont(const std::string& file, std::int32_t height, bool bold);
+// The Seriffic Grunge 27 font every button label is drawn in; its id becomes the buttons' label font.
+std::uint32_t LoadButtonLabelFont();
+// Loads the screen's music into the music group as the game's music id (not played yet).
+void LoadScreenMusic(cGame& game, const std::string& file, bool looped);
+// Escape and Enter, each running its command (null: the key does nothing) in the frame it goes down.
+void RunScreenKeys(Command escape, Command enter);
