@@ -89,7 +89,7 @@ cGame::~cGame() {
   delete m_EntityManager;
   m_EntityManager = nullptr;
   m_Player1 = m_Player2 = nullptr;
-  // The level objects' instance lists (hint areas are not emptied here).
+  // The level objects' instance lists.
   cAutoList<cTrigger>::DeleteAll();
   cAutoList<cHint>::DeleteAll();
   cAutoList<cConveyor>::DeleteAll();
@@ -98,6 +98,8 @@ cGame::~cGame() {
   cAutoList<cBreakBlock>::DeleteAll();
   // Drawn blocks hold cells of the tile map, which goes after the game: they go now, while it stands.
   cAutoList<cDrawBlock>::DeleteAll();
+  // The hint areas go too, so that shutting down leaves nothing allocated behind.
+  cAutoList<cHintSystem>::DeleteAll();
 }
 
 void cGame::EnterState() {

@@ -13,6 +13,7 @@
 #include "support/headless_game.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
+#include "world/objects/hint.h"
 
 namespace {
 
@@ -55,11 +56,14 @@ TEST(MainLoop, ShutDownEmptiesTheLevelObjectLists) {
   game.Start();
   new cBreakBlock(64, 64);
   new cCannon(96, 64, 1.0f, 0.0f, 12.0f, 1);
+  new cHintSystem(192, 800, 300, 0);
   ASSERT_EQ(cAutoList<cBreakBlock>::Count(), 1u);
   ASSERT_EQ(cAutoList<cCannon>::Count(), 1u);
+  ASSERT_EQ(cAutoList<cHintSystem>::Count(), 1u);
   ShutdownApp();
   EXPECT_EQ(cAutoList<cBreakBlock>::Count(), 0u);
   EXPECT_EQ(cAutoList<cCannon>::Count(), 0u);
+  EXPECT_EQ(cAutoList<cHintSystem>::Count(), 0u);
 }
 
 TEST(MainLoop, GraphicsFailureShowsItsBoxAndSkipsTheLoop) {
