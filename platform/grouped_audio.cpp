@@ -1,5 +1,7 @@
 #include "platform/grouped_audio.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace plat {
@@ -28,9 +30,10 @@ bool GroupedAudio::Init(int channels) {
 void GroupedAudio::Close() {
   for (std::size_t i = 0; i < channels_.size(); ++i) HaltChannel(static_cast<int>(i));
   for (auto& entry : sounds_) {
-    if (entry.second.data) DeviceFree(entry.second.data);
+    if (entry.second.data && !entry.second.decoded) DeviceFree(entry.second.data);
   }
   sounds_.clear();
+  FreeCache();
   ResetGroups();
   channels_.clear();
   if (open_) DeviceClose();
@@ -141,11 +144,91 @@ void GroupedAudio::StopGroup(GroupHandle group) {
 
 SoundHandle GroupedAudio::LoadSound(const std::string& path) {
   if (!open_) return 0;
-  void* data = DeviceLoad(path);
+  std::uint64_t decoded = 0;
+  void* data = AcquireData(path, decoded);
   if (!data) return 0;
   const SoundHandle handle = nextSound_++;
-  sounds_[handle] = Sound{path, data, false};
+  sounds_[handle] = Sound{path, data, false, decoded};
   return handle;
+}
+
+void GroupedAudio::SetCacheBudget(std::size_t bytes) {
+  cacheBudget_ = bytes;
+  TrimCache();
+}
+
+std::size_t GroupedAudio::CachedBytes() const {
+  std::size_t total = 0;
+  for (const auto& entry : decoded_) total += entry.second.bytes;
+  return total;
+}
+
+void* GroupedAudio::AcquireData(const std::string& path, std::uint64_t& decoded) {
+  decoded = 0;
+  struct stat st;
+  // Without a budget, or for a path that is not a plain file, the device loads (and fails) as before.
+  if (cacheBudget_ == 0 || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return DeviceLoad(path);
+  const long long size = static_cast<long long>(st.st_size);
+  const long long mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  for (auto& entry : decoded_) {
+    Decoded& d = entry.second;
+    if (d.stale || d.path != path) continue;
+    if (d.size == size && d.mtimeNs == mtimeNs) {
+      ++d.users;
+      d.lastUse = ++uses_;
+      decoded = entry.first;
+      return d.data;
+    }
+    d.stale = true;  // the file was rewritten: the old data goes once nothing plays it
+  }
+  void* data = DeviceLoad(path);
+  if (!data) {
+    TrimCache();
+    return nullptr;
+  }
+  decoded = nextDecoded_++;
+  decoded_[decoded] = Decoded{path, size, mtimeNs, data, DeviceBytes(data), 1, ++uses_, false};
+  TrimCache();
+  return data;
+}
+
+void GroupedAudio::ReleaseData(void* data, std::uint64_t decoded) {
+  auto it = decoded_.find(decoded);
+  if (!decoded || it == decoded_.end()) {
+    DeviceFree(data);
+    return;
+  }
+  if (it->second.users > 0) --it->second.users;
+  TrimCache();
+}
+
+void GroupedAudio::TrimCache() {
+  // Stale data nobody uses goes first; then the least recently loaded unused data while over budget.
+  for (auto it = decoded_.begin(); it != decoded_.end();) {
+    if (it->second.users == 0 && it->second.stale) {
+      DeviceFree(it->second.data);
+      it = decoded_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::size_t total = CachedBytes();
+  while (total > cacheBudget_) {
+    auto oldest = decoded_.end();
+    for (auto it = decoded_.begin(); it != decoded_.end(); ++it) {
+      if (it->second.users == 0 && (oldest == decoded_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    }
+    if (oldest == decoded_.end()) break;  // everything left is in use
+    total -= oldest->second.bytes;
+    DeviceFree(oldest->second.data);
+    decoded_.erase(oldest);
+  }
+}
+
+void GroupedAudio::FreeCache() {
+  for (auto& entry : decoded_) DeviceFree(entry.second.data);
+  decoded_.clear();
 }
 
 void GroupedAudio::SetSoundLoop(SoundHandle sound, bool loop) {
@@ -159,8 +242,9 @@ void GroupedAudio::ReleaseSound(SoundHandle sound) {
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     if (channels_[i].busy && channels_[i].sound == sound) HaltChannel(static_cast<int>(i));
   }
-  DeviceFree(it->second.data);
+  const Sound released = it->second;
   sounds_.erase(it);
+  ReleaseData(released.data, released.decoded);
 }
 
 int GroupedAudio::Play(SoundHandle sound, GroupHandle group) {

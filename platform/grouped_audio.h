@@ -2,6 +2,9 @@
 // The group tree and channel bookkeeping shared by every audio back end. A back end supplies the
 // device: opening it, loading and freeing sound data, and starting, re-voluming, halting and polling
 // one channel at a time. Volumes are multiplied here and handed to the device per channel.
+// Decoded sound data can be kept between loads: with a cache budget, a file loaded again while its
+// size and modification time are unchanged reuses the data decoded before instead of decoding it anew.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -49,6 +52,12 @@ class GroupedAudio : public IAudio {
   std::string SoundPath(SoundHandle sound) const;
   bool IsOpen() const { return open_; }
 
+  // Bytes of decoded data kept for reuse; 0 decodes every load afresh and frees at once on release.
+  void SetCacheBudget(std::size_t bytes);
+  std::size_t CacheBudget() const { return cacheBudget_; }
+  // Bytes of decoded data held now, in use or kept for reuse.
+  std::size_t CachedBytes() const;
+
  protected:
   static constexpr GroupHandle kMaster = 1;
 
@@ -60,6 +69,8 @@ class GroupedAudio : public IAudio {
   virtual void DeviceSetVolume(int channel, float volume) = 0;
   virtual void DeviceHalt(int channel) = 0;
   virtual bool DevicePlaying(int channel) = 0;
+  // The memory held by loaded data, for the cache budget.
+  virtual std::size_t DeviceBytes(void* data) const = 0;
 
  private:
   struct Group {
@@ -71,12 +82,28 @@ class GroupedAudio : public IAudio {
     std::string path;
     void* data = nullptr;
     bool loop = false;
+    std::uint64_t decoded = 0;  // its entry in decoded_, or 0 when the data is its own
+  };
+  // Data decoded from one version of a file, shared by every sound loaded from it.
+  struct Decoded {
+    std::string path;
+    long long size = 0;
+    long long mtimeNs = 0;
+    void* data = nullptr;
+    std::size_t bytes = 0;
+    int users = 0;
+    std::uint64_t lastUse = 0;
+    bool stale = false;  // the file changed since: freed when its last user goes
   };
 
   bool InSubtree(GroupHandle group, GroupHandle root) const;
   void HaltChannel(int channel);
   void ReapplyVolumes(GroupHandle root);
   void ResetGroups();
+  void* AcquireData(const std::string& path, std::uint64_t& decoded);
+  void ReleaseData(void* data, std::uint64_t decoded);
+  void TrimCache();
+  void FreeCache();
 
   bool open_ = false;
   std::map<GroupHandle, Group> groups_;
@@ -85,6 +112,10 @@ class GroupedAudio : public IAudio {
   GroupHandle nextGroup_ = kMaster + 1;
   SoundHandle nextSound_ = 1;
   std::uint64_t starts_ = 0;
+  std::size_t cacheBudget_ = 0;
+  std::map<std::uint64_t, Decoded> decoded_;
+  std::uint64_t nextDecoded_ = 1;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace plat

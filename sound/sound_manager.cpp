@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/error_box.h"
+#include "platform/crt.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 
@@ -32,8 +33,9 @@ plat::HResult cSoundManager::Init() {
 
   const std::uint32_t version = m_System->Version();
   if (version < kRequiredVersion) {
+    // Long enough for both eight-digit versions and the wording.
     char text[128];
-    std::snprintf(text, sizeof text, "Error! You are using an old version of FMOD %08x.\nThis program requires %08x.\n",
+    plat::FormatInto(text, sizeof text, "Error! You are using an old version of FMOD %08x.\nThis program requires %08x.\n",
                   static_cast<unsigned>(version), static_cast<unsigned>(kRequiredVersion));
     ErrorBox(text, kErrorCaption);
     return plat::kFail;

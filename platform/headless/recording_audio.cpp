@@ -7,6 +7,7 @@ namespace plat {
 namespace {
 struct LoadedFile {
   std::string path;
+  std::size_t bytes;
 };
 }  // namespace
 
@@ -22,7 +23,11 @@ void* RecordingAudio::DeviceLoad(const std::string& path) {
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   events.push_back(Event{Event::kLoad, path, exists});
-  return exists ? new LoadedFile{path} : nullptr;
+  return exists ? new LoadedFile{path, static_cast<std::size_t>(st.st_size)} : nullptr;
+}
+
+std::size_t RecordingAudio::DeviceBytes(void* data) const {
+  return data ? static_cast<const LoadedFile*>(data)->bytes : 0;
 }
 
 void RecordingAudio::DeviceFree(void* data) { delete static_cast<LoadedFile*>(data); }

@@ -67,6 +67,7 @@ class RecordingAudio : public GroupedAudio {
   void DeviceSetVolume(int channel, float volume) override;
   void DeviceHalt(int channel) override;
   bool DevicePlaying(int channel) override;
+  std::size_t DeviceBytes(void* data) const override;
 
  private:
   struct Voice {

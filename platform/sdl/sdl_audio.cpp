@@ -59,7 +59,14 @@ void SdlAudio::DeviceClose() {
   Mix_Quit();
 }
 
-void* SdlAudio::DeviceLoad(const std::string& path) { return Mix_LoadWAV(path.c_str()); }
+void* SdlAudio::DeviceLoad(const std::string& path) {
+  ++decodes;
+  return Mix_LoadWAV(path.c_str());
+}
+
+std::size_t SdlAudio::DeviceBytes(void* data) const {
+  return data ? static_cast<Mix_Chunk*>(data)->alen : 0;
+}
 
 void SdlAudio::DeviceFree(void* data) {
   if (data) Mix_FreeChunk(static_cast<Mix_Chunk*>(data));

@@ -1,13 +1,18 @@
 #pragma once
 // Sound through SDL_mixer. Every sound, MP3 included, is decoded whole into a chunk and played on one
 // of the mixer's channels; the group tree and its volumes are kept by GroupedAudio, which sets each
-// channel's volume to the product of its groups.
+// channel's volume to the product of its groups. Decoded chunks are kept for reuse up to a budget, so
+// entering a level again does not decode its music again.
 #include "platform/grouped_audio.h"
 
 namespace plat {
 
 class SdlAudio : public GroupedAudio {
  public:
+  // Holds the title, a level's and the hurry music with room to spare.
+  static constexpr std::size_t kDecodedBudget = 48u << 20;
+
+  SdlAudio() { SetCacheBudget(kDecodedBudget); }
   ~SdlAudio() override;
 
   bool Create() override;
@@ -23,6 +28,10 @@ class SdlAudio : public GroupedAudio {
   void DeviceSetVolume(int channel, float volume) override;
   void DeviceHalt(int channel) override;
   bool DevicePlaying(int channel) override;
+  std::size_t DeviceBytes(void* data) const override;
+
+ public:
+  int decodes = 0;  // files decoded so far
 
  private:
   bool startedAudio_ = false;

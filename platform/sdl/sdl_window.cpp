@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +9,8 @@ namespace plat {
 SdlWindow::~SdlWindow() { Destroy(); }
 
 bool SdlWindow::Create(const char* caption, int x, int y, int width, int height) {
+  // SDL would otherwise open a GL context to decide how to back the window surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* windowed = std::getenv("PLUMQUILL_WINDOWED");
   fullscreen_ = !(windowed && std::strcmp(windowed, "1") == 0);
@@ -15,11 +18,8 @@ bool SdlWindow::Create(const char* caption, int x, int y, int width, int height)
   if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(caption, x, y, width, height, flags);
   if (!window_) return false;
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
+  logicalW_ = width;
+  logicalH_ = height;
   SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -42,20 +42,33 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
 }
 
 void SdlWindow::PresentFrame(const std::uint32_t* pixels, int width, int height) {
-  if (!renderer_ || !pixels) return;
-  if (!frame_ || frameW_ != width || frameH_ != height) {
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    frameW_ = width;
-    frameH_ = height;
-    if (!frame_) return;
-    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-  }
-  SDL_UpdateTexture(frame_, nullptr, pixels, width * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (!window_ || !pixels || width <= 0 || height <= 0) return;
+  // The window's surface is made again by SDL after a resize or a full-screen switch.
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
+                                                          width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  // The largest whole picture with the frame's shape, centred; the bars around it are black.
+  const int logicalW = logicalW_ > 0 ? logicalW_ : width;
+  const int logicalH = logicalH_ > 0 ? logicalH_ : height;
+  SDL_Rect dest{0, 0, target->w, target->h};
+  if (static_cast<long long>(target->w) * logicalH > static_cast<long long>(target->h) * logicalW)
+    dest.w = static_cast<int>(static_cast<long long>(target->h) * logicalW / logicalH);
+  else
+    dest.h = static_cast<int>(static_cast<long long>(target->w) * logicalH / logicalW);
+  dest.w = std::max(dest.w, 1);
+  dest.h = std::max(dest.h, 1);
+  dest.x = (target->w - dest.w) / 2;
+  dest.y = (target->h - dest.h) / 2;
+  if (dest.w != target->w || dest.h != target->h) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (dest.w == width && dest.h == height)
+    SDL_BlitSurface(frame, nullptr, target, &dest);
+  else
+    SDL_BlitScaled(frame, nullptr, target, &dest);  // nearest sampling
+  SDL_FreeSurface(frame);
+  SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlWindow::HasInputFocus() const {
@@ -63,11 +76,7 @@ bool SdlWindow::HasInputFocus() const {
 }
 
 void SdlWindow::Destroy() {
-  if (frame_) SDL_DestroyTexture(frame_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  frame_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
 }
 

@@ -6,7 +6,8 @@
 namespace plat {
 
 // The SDL window. Full screen on the desktop by default, with the 800x600 frame scaled by nearest
-// sampling and letter-boxed; PLUMQUILL_WINDOWED=1 opens a plain window instead.
+// sampling and letter-boxed; PLUMQUILL_WINDOWED=1 opens a plain window instead. The frame is finished
+// on the CPU, so it is copied to the window's own surface: no renderer, and so no GPU stack, is loaded.
 class SdlWindow : public IWindow {
  public:
   ~SdlWindow() override;
@@ -23,9 +24,7 @@ class SdlWindow : public IWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;
-  int frameW_ = 0, frameH_ = 0;
+  int logicalW_ = 0, logicalH_ = 0;
   bool fullscreen_ = true;
 };
 

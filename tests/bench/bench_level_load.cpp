@@ -10,52 +10,16 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "levels/level_file.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/texture_loader.h"
 #include "support/headless_game.h"
+#include "bench/bench_level.h"
 
 namespace {
 
-constexpr int kWidth = 500;
-constexpr int kHeight = 40;
-
-// A floor along the bottom rows, walls at both ends, platforms every few cells; 200 objects of every
-// kind the format knows, the player first.
-std::string MakeLevel() {
-  std::string fg, bg;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const bool solid = y >= kHeight - 2 || x == 0 || x == kWidth - 1 || (y % 8 == 5 && x % 11 < 4);
-      bg += solid ? "176," : (y == 0 ? "257," : "256,");
-      fg += (y == kHeight - 3 && x % 7 == 0) ? "100," : "256,";
-    }
-    bg += '\n';
-    fg += '\n';
-  }
-  std::string things = "<Player x=\"64\" y=\"1056\"/>\n";
-  const char* const hints[] = {"MovementHint", "JumpHint", "DrawHint", "UHint", "DRHint"};
-  const char* const enemies[] = {"BlackPen", "RedPen", "Chalk", "PaperPlane", "TapeSpider"};
-  char line[256];
-  for (int i = 1; i < 200; ++i) {
-    const int x = 96 + i * 78, y = 1000 - (i % 5) * 64;
-    switch (i % 5) {
-      case 0: std::snprintf(line, sizeof line, "<Zave x=\"%d\" y=\"%d\"><Color>FFFFFF00</Color></Zave>\n", x, y); break;
-      case 1: std::snprintf(line, sizeof line, "<Powerup x=\"%d\" y=\"%d\"><Color>FF00FF00</Color></Powerup>\n", x, y); break;
-      case 2:
-        std::snprintf(line, sizeof line,
-                      "<Conveyor x=\"%d\" y=\"%d\"><Length>3</Length><Direction>Left</Direction></Conveyor>\n", x, y);
-        break;
-      case 3:
-        std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"><HoverText>Hint %d</HoverText></%s>\n",
-                      hints[i % 5], x, y, i, hints[i % 5]);
-        break;
-      default: std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"/>\n", enemies[(i / 5) % 5], x, y); break;
-    }
-    things += line;
-  }
-  return "<?xml version=\"1.0\"?>\n<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" "
-         "music=\"GrassLand.mp3\" width=\"500\" height=\"40\">\n<Foreground>\n" + fg +
-         "</Foreground>\n<Background>\n" + bg + "</Background>\n<MapThings>\n" + things + "</MapThings>\n</Level>\n";
-}
+using bench::MakeLevel;
+using bench::MakeRoot;
 
 void BM_ReadLevelFile500x40(benchmark::State& state) {
   const std::string xml = MakeLevel();
@@ -66,34 +30,6 @@ void BM_ReadLevelFile500x40(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadLevelFile500x40)->Unit(benchmark::kMillisecond);
-
-// A temporary asset folder over the built assets, with the generated level added. With smallPictures
-// every picture is replaced by a 4 x 4 one, so that what is measured is the loader's own work and not
-// the decoding of the game's pictures.
-std::string MakeRoot(bool smallPictures) {
-  namespace fs = std::filesystem;
-  const std::string root = MakeTempDir();
-  const fs::path built = fs::path(TestRoot()) / "assets";
-  const std::uint32_t pixels[16] = {0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u,
-                                    0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u,
-                                    0xFF808080u, 0xFF808080u, 0xFF808080u, 0xFF808080u};
-  for (const auto& folder : fs::directory_iterator(built)) {
-    if (!folder.is_directory()) continue;
-    const fs::path mine = fs::path(root) / "assets" / folder.path().filename();
-    fs::create_directories(mine);
-    const bool pictures = smallPictures && folder.path().filename() == "textures";
-    for (const auto& file : fs::directory_iterator(folder.path())) {
-      if (pictures) {
-        plat::SavePng((mine / file.path().filename()).string(), pixels, 4, 4);
-      } else {
-        fs::create_symlink(file.path(), mine / file.path().filename());
-      }
-    }
-  }
-  fs::create_directories(fs::path(root) / "assets" / "levels");
-  std::ofstream(fs::path(root) / "assets" / "levels" / "bench.xml") << MakeLevel();
-  return root;
-}
 
 // The whole enter-step build of the level by the loader, in a level's enter state.
 void LoadLevelLoop(benchmark::State& state, bool smallPictures) {
@@ -115,5 +51,59 @@ BENCHMARK(BM_LoadLevel500x40)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevel500x40_SmallPictures(benchmark::State& state) { LoadLevelLoop(state, true); }
 BENCHMARK(BM_LoadLevel500x40_SmallPictures)->Unit(benchmark::kMillisecond);
+
+// The enter step on the real audio back end (SDL_mixer on SDL's dummy driver), so the sounds are decoded
+// as a player's machine decodes them. Argument 0 decodes every sound on every load (no decoded sounds
+// kept); 1 keeps them. "First" is the first level entry of a fresh game and sound system; "Warm" enters
+// again and again.
+class SdlAudioGame {
+ public:
+  explicit SdlAudioGame(const std::string& root, bool keepDecoded) : game(root) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!keepDecoded) audio.SetCacheBudget(0);
+    plat::Platform bundle = game.platform.Bundle();
+    bundle.audio = &audio;
+    plat::Install(bundle);
+    game.Start();
+    game.platform.graphics->SetFrameLogDepth(0);
+  }
+  bool Enter() {
+    g_Game->SetState(states::Enter(states::kGrass1));
+    return g_Game->LoadLevel("bench.xml");
+  }
+
+  plat::SdlAudio audio;  // outlives the game, which shuts its sound down first
+  HeadlessGame game;
+};
+
+void BM_EnterLevel500x40_SdlAudio_Warm(benchmark::State& state) {
+  const std::string root = MakeRoot(false);
+  {
+    SdlAudioGame run(root, state.range(0) != 0);
+    if (!run.Enter()) state.SkipWithError("the level did not load");
+    for (auto _ : state) {
+      if (!run.Enter()) state.SkipWithError("the level did not load");
+    }
+    state.counters["decodes"] = run.audio.decodes;
+  }
+  RemoveTree(root);
+}
+BENCHMARK(BM_EnterLevel500x40_SdlAudio_Warm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EnterLevel500x40_SdlAudio_First(benchmark::State& state) {
+  const std::string root = MakeRoot(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      SdlAudioGame run(root, state.range(0) != 0);
+      state.ResumeTiming();
+      if (!run.Enter()) state.SkipWithError("the level did not load");
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  RemoveTree(root);
+}
+BENCHMARK(BM_EnterLevel500x40_SdlAudio_First)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

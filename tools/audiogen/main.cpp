@@ -1,10 +1,15 @@
 // Generates every sound and music file of the game into one folder.
 //   audiogen <output folder> [--jobs N] [--only FILE]...
+// N is how many sounds are made at once (the build passes its own figure); without it, the smaller of
+// the core count and 4. Each sound is written and freed before its thread takes the next, so the peak
+// memory is that of N sounds at once, whatever the machine.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -22,6 +27,8 @@ namespace {
 // Loudness targets: effects are measured over short blocks, music over long ones.
 constexpr double kEffectLoudnessDb = -12.0;  // loudest 100 ms
 constexpr double kMusicLoudnessDb = -17.0;
+// Sounds made at once when the build does not say: four music tracks in flight stay well under 500 MB.
+constexpr unsigned kDefaultJobs = 4;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -68,7 +75,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  // Track buffers are mapped and unmapped one by one, so a freed one is given back at once rather than
+  // kept in a thread's heap (glibc would otherwise raise this threshold after the first free).
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  unsigned threads = std::min(kDefaultJobs, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> only;
   for (int i = 2; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
@@ -90,6 +100,8 @@ int main(int argc, char** argv) {
     for (size_t i; (i = next++) < jobs.size();) {
       std::string report;
       bool ok = Make(jobs[i], folder, report);
+      // A track's buffers are freed by now; hand the pages back so that the peak is the sounds in flight.
+      malloc_trim(0);
       std::lock_guard<std::mutex> lock(printLock);
       std::fprintf(ok ? stdout : stderr, "%s\n", report.c_str());
       if (!ok) failed = true;

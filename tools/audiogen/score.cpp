@@ -449,11 +449,19 @@ Buffer Song::Render(bool loop) const {
   dry.Resize(withTail);
   wetRoom.Resize(withTail);
   wetEcho.Resize(withTail);
-  Buffer room, echo;
-  Reverberate(wetRoom, room, room_, loop);
-  Echo(wetEcho, echo, echo_, loop);
-  dry.MixIn(room, 0);
-  dry.MixIn(echo, 0);
+  // Each send is freed as soon as its effect is mixed in, so that at most four tracks' worth is held.
+  {
+    Buffer room;
+    Reverberate(wetRoom, room, room_, loop);
+    wetRoom = Buffer();
+    dry.MixIn(room, 0);
+  }
+  {
+    Buffer echo;
+    Echo(wetEcho, echo, echo_, loop);
+    wetEcho = Buffer();
+    dry.MixIn(echo, 0);
+  }
   return dry;
 }
 

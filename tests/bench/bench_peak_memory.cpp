@@ -1,0 +1,74 @@
+// The game's peak memory on the SDL platform (window, SDL_mixer, the CPU rasteriser presenting to the
+// window): after start-up with the title on screen, and with the 500 x 40 level entered and drawn.
+// Run it under a display (for example xvfb-run) to count what presenting a frame costs; with
+// SDL_VIDEODRIVER=dummy it counts the rest. The figures are the process's peak resident set (VmHWM), so
+// run one case per process (--benchmark_filter). Argument 0 keeps no decoded sounds between loads.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_level.h"
+#include "core/app.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+// The peak resident set of this process so far, in MB.
+double PeakMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0.0;
+}
+
+void RunFor(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) MainLoopIteration();
+}
+
+void BM_PeakMemory_SdlPlatform(benchmark::State& state) {
+  const std::string root = bench::MakeRoot(false);
+  setenv("PLUMQUILL_ASSETS", root.c_str(), 1);
+  for (auto _ : state) {
+    const double before = PeakMb();
+    auto platform = plat::CreateSdlPlatform();
+    if (auto* audio = dynamic_cast<plat::SdlAudio*>(plat::Get().audio); audio && state.range(0) == 0)
+      audio->SetCacheBudget(0);
+    if (!CreateMainWindow("VEKAppWin", "Plumquill", 800, 600)) {
+      state.SkipWithError("no window");
+      break;
+    }
+    InitApp();
+    if (!g_Game) {
+      state.SkipWithError("the game did not start");
+      ShutdownApp();
+      break;
+    }
+    g_Game->SetState(states::Enter(states::kTitleMenu));
+    RunFor(1.0);
+    state.counters["title_MB"] = PeakMb();
+    g_Game->SetState(states::Enter(states::kGrass1));
+    if (!g_Game->LoadLevel("bench.xml")) state.SkipWithError("the level did not load");
+    RunFor(1.0);
+    state.counters["level_MB"] = PeakMb();
+    state.counters["start_MB"] = before;
+    ShutdownApp();
+    g_MainWindow = nullptr;
+    g_FrameTimer = nullptr;
+    g_Running = 0;
+  }
+  RemoveTree(root);
+}
+BENCHMARK(BM_PeakMemory_SdlPlatform)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
