@@ -3,6 +3,7 @@
 // picks the screen. A screen is three member functions (enter, update, render) chosen by the state
 // number: an even number is a running screen, the odd number above it asks for its enter step.
 #include <cstdint>
+#include <string>
 
 #include "core/commands.h"
 #include "core/states.h"
@@ -78,6 +79,25 @@ class cGame {
   void UpdateMainMenu();
   void RenderMainMenu();
   void LoadPauseMenu();
+  // The options, controls, tutorial prompt, credits and ending screens.
+  void EnterOptions();
+  void UpdateOptions();
+  void RenderOptions();
+  void EnterControls();
+  void UpdateControls();
+  void RenderControls();
+  void EnterMultiplayerControls();
+  void UpdateMultiplayerControls();
+  void RenderMultiplayerControls();
+  void EnterTutorialPrompt();
+  void UpdateTutorialPrompt();
+  void RenderTutorialPrompt();
+  void EnterCredits();
+  void UpdateCredits();
+  void RenderCredits();
+  void EnterEnding();
+  void UpdateEnding();
+  void RenderEnding();
   void UpdateCamera();
   void UpdateTwoPlayerCamera();
 
@@ -95,6 +115,44 @@ class cGame {
   void EnterLevelHub();
   // The level update's crayon step: the drawing tool, then the meter gauge, while the meter is on.
   void UpdateDrawing();
+
+  // The bonus levels (no file of their own: they stay in the earlier level's map) and the score tally.
+  void EnterBonusLevel1();
+  void EnterBonusLevel2();
+  bool OpenLevelFile(std::string fileName);
+  void LoadEnemyResources();
+  void LoadObjectResources();
+  void EnterScoreTally();
+  void UpdateScoreTally();
+  void RenderScoreTally();
+
+  // Versus mode: the arena enter with the crayons' properties, the set-up screens, the result screens.
+  void EnterMultiplayerLevel();
+  void ApplyCrayonChoices();
+  void EnterMultiplayerMenu();
+  void UpdateMultiplayerMenu();
+  void RenderMultiplayerMenu();
+  void EnterMatchSettings();
+  void UpdateMatchSettings();
+  void RenderMatchSettings();
+  void EnterMultiplayerLevelSelect();
+  void UpdateMultiplayerLevelSelect();
+  void RenderMultiplayerLevelSelect();
+  void EnterCrayonSelect();
+  void UpdateCrayonSelect();
+  void RenderCrayonSelect();
+  void EnterWinnerScreen();
+  void UpdateWinnerScreen();
+  void RenderWinnerScreen();
+  void EnterLoseScreen();
+  void UpdateLoseScreen();
+  void RenderLoseScreen();
+  void EnterState30();
+  void UpdateState30();
+  void RenderState30();
+  void EnterState32();
+  void UpdateState32();
+  void RenderState32();
 
   // Completion flags, in this order: tutorial, Grass1, Grass3, Desert1, Desert3, Snow1, snowlevel1.
   enum { kTutorial, kGrass1, kGrass3, kDesert1, kDesert3, kSnow1, kSnowLevel1, kLevelCount };
@@ -177,6 +235,10 @@ class cGame {
   std::int32_t m_BannerAnimations[6] = {};
   cSprite m_BannerLetters[10] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
   cTimer m_LevelClearStopwatch;
+  // The credits' burst height (drawn once per run, then at every burst) and the ending's stopwatch.
+  std::int32_t m_BurstHeight = 0;
+  std::uint8_t m_BurstHeightSet = 0;
+  cTimer m_EndingTimer;
 
  private:
   // The steps of one frame of level play, in the order UpdateLevel runs them.

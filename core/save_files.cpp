@@ -1,7 +1,9 @@
 // The three save slots: small text files of fourteen key-line and value-line pairs.
+#include "core/save_files.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "core/game.h"
 #include "platform/crt.h"
@@ -10,54 +12,131 @@
 
 namespace {
 
-const char* const kKeys[14] = {
+const char* const kKeys[kSaveRecords] = {
     "Score:",           "Level 1-1 Beaten:",     "Level 1-2 Beaten:",   "Level 2-1 Beaten:",
     "Level 2-2 Beaten:", "Level 3-1 Beaten:",    "Level 3-2 Beaten:",   "Overworld Position:",
     "Overworld Background:", "First Time Through:", "Levels Beaten:",   "Extra Lives:",
     "Lives:",           "HighScore:"};
 
 // Which records hold a 0/1 flag rather than an integer.
-constexpr bool kIsFlag[14] = {false, true, true, true, true, true, true, false, false, true, false, false, false, false};
+constexpr bool kIsFlag[kSaveRecords] = {false, true, true, true, true, true, true,
+                                        false, false, true, false, false, false, false};
+
+// The key line is read into a buffer of this size; the rest of a longer line is dropped unread.
+constexpr int kKeyBuffer = 32;
+
+cSaveWriter g_RealWriter;
+cSaveWriter* g_Writer = &g_RealWriter;
 
 std::string SavePath(const char* fileName) {
   const std::string gamePath = plat::LowerAscii(std::string("assets\\saves\\") + fileName);
   return plat::Get().files->Resolve(gamePath);
 }
 
-// Reads one line (the key) of up to 31 characters and drops it; false at the end of the file.
-bool SkipKeyLine(std::FILE* file) {
+// Reads the key line (up to 31 characters, ignored) and drops the rest of it; false at the end of the file.
+bool ReadKeyLine(std::FILE* file) {
+  char key[kKeyBuffer];
+  int length = 0;
   int c = std::fgetc(file);
   if (c == EOF) return false;
-  while (c != EOF && c != '\n') c = std::fgetc(file);
+  while (c != EOF && c != '\n') {
+    if (length < kKeyBuffer - 1) key[length++] = static_cast<char>(c);
+    c = std::fgetc(file);
+  }
+  key[length] = '\0';
   return true;
 }
 
+// Reads a decimal value within the i32 range (a flag: 0 or 1), then skips the rest of its line.
 bool ReadValue(std::FILE* file, bool flag, std::int32_t& value) {
-  char buffer[32];
-  int length = 0;
+  constexpr long long kLimit = 2147483648LL;  // the magnitude of the smallest i32
   int c = std::fgetc(file);
   while (c == ' ' || c == '\t') c = std::fgetc(file);
+  bool negative = false;
   if (c == '-' || c == '+') {
-    buffer[length++] = static_cast<char>(c);
+    negative = c == '-';
     c = std::fgetc(file);
   }
-  while (c >= '0' && c <= '9' && length < 31) {
-    buffer[length++] = static_cast<char>(c);
+  long long magnitude = 0;
+  bool digits = false, tooLarge = false;
+  while (c >= '0' && c <= '9') {
+    digits = true;
+    if (!tooLarge) {
+      magnitude = magnitude * 10 + (c - '0');
+      if (magnitude > kLimit) tooLarge = true;
+    }
     c = std::fgetc(file);
   }
-  buffer[length] = '\0';
-  // Skip the rest of the value line: blanks, carriage return, line feed.
   while (c != EOF && c != '\n') c = std::fgetc(file);
-  const bool hasDigits = length > 0 && !(length == 1 && (buffer[0] == '-' || buffer[0] == '+'));
-  if (!hasDigits) return false;
-  const long long parsed = std::strtoll(buffer, nullptr, 10);
+  if (!digits || tooLarge) return false;
+  const long long parsed = negative ? -magnitude : magnitude;
+  if (parsed > 2147483647LL) return false;
   if (flag && parsed != 0 && parsed != 1) return false;
   value = static_cast<std::int32_t>(parsed);
   return true;
 }
 
+// Writes the text to a temporary file beside the path, then puts it in the path's place. Any failure
+// removes the temporary file and leaves the file at the path untouched.
+bool WriteReplacing(const std::string& path, const std::string records[kSaveRecords]) {
+  const std::string temporary = path + ".tmp";
+  std::FILE* file = g_Writer->Open(temporary);
+  if (!file) return false;
+  bool written = true;
+  for (int i = 0; i < kSaveRecords && written; ++i) {
+    written = g_Writer->Write(file, records[i].data(), records[i].size()) == records[i].size();
+  }
+  const bool closed = g_Writer->Close(file);
+  if (!written || !closed || !g_Writer->Replace(temporary, path)) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+std::FILE* cSaveWriter::Open(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+
+std::size_t cSaveWriter::Write(std::FILE* file, const char* data, std::size_t size) {
+  return std::fwrite(data, 1, size, file);
+}
+
+bool cSaveWriter::Close(std::FILE* file) {
+  bool ok = std::fflush(file) == 0;
+  ok = ::fsync(::fileno(file)) == 0 && ok;
+  return std::fclose(file) == 0 && ok;
+}
+
+bool cSaveWriter::Replace(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void SetSaveWriter(cSaveWriter* writer) { g_Writer = writer ? writer : &g_RealWriter; }
+
+std::string SaveRecordText(int record, std::int32_t value) {
+  char line[24];
+  plat::FormatInto(line, sizeof line, "%d", static_cast<int>(value));
+  return std::string(kKeys[record]) + "\r\n" + line + "\r\n";
+}
+
+void ReadSaveValues(std::FILE* file, std::int32_t values[kSaveRecords]) {
+  for (int i = 0; i < kSaveRecords; ++i) {
+    if (!ReadKeyLine(file)) return;
+    std::int32_t value = 0;
+    if (!ReadValue(file, kIsFlag[i], value)) return;
+    values[i] = value;
+  }
+}
+
+bool IsEmptySavePattern(const std::int32_t v[kSaveRecords]) {
+  const bool integersZero = v[0] == 0 && v[7] == 0 && v[8] == 0 && v[10] == 0 && v[11] == 0 && v[12] == 0 &&
+                            v[13] == 0;
+  const bool flagsOne = v[1] == 1 && v[2] == 1 && v[3] == 1 && v[4] == 1 && v[5] == 1 && v[6] == 1 && v[9] == 1;
+  return integersZero && flagsOne;
+}
+
+// Nothing is reported when the save cannot be written: the slot keeps its earlier file.
 void cGame::SaveGame() {
   const char* fileName = nullptr;
   switch (m_SaveSlot) {
@@ -66,37 +145,31 @@ void cGame::SaveGame() {
     case 3: fileName = "file3.sav"; break;
     default: return;
   }
+  const std::int32_t values[kSaveRecords] = {m_Score,
+                                             m_Completed[kTutorial],
+                                             m_Completed[kGrass1],
+                                             m_Completed[kGrass3],
+                                             m_Completed[kDesert3],
+                                             m_Completed[kDesert1],
+                                             m_Completed[kSnow1],
+                                             m_OverworldPosition,
+                                             m_OverworldBackground,
+                                             m_FirstTimeThrough,
+                                             m_LevelsBeaten,
+                                             m_ExtraLivesAwarded,
+                                             m_Lives,
+                                             m_HighScore};
   // Written in binary with explicit CR LF so the files are the same on every platform.
-  std::FILE* file = std::fopen(SavePath(fileName).c_str(), "wb");
-  if (!file) return;
-  const std::int32_t values[14] = {m_Score,
-                                   m_Completed[kTutorial],
-                                   m_Completed[kGrass1],
-                                   m_Completed[kGrass3],
-                                   m_Completed[kDesert3],
-                                   m_Completed[kDesert1],
-                                   m_Completed[kSnow1],
-                                   m_OverworldPosition,
-                                   m_OverworldBackground,
-                                   m_FirstTimeThrough,
-                                   m_LevelsBeaten,
-                                   m_ExtraLivesAwarded,
-                                   m_Lives,
-                                   m_HighScore};
-  for (int i = 0; i < 14; ++i) std::fprintf(file, "%s\r\n%d\r\n", kKeys[i], values[i]);
-  std::fclose(file);
+  std::string records[kSaveRecords];
+  for (int i = 0; i < kSaveRecords; ++i) records[i] = SaveRecordText(i, values[i]);
+  WriteReplacing(SavePath(fileName), records);
 }
 
 bool cGame::LoadGame(const char* fileName) {
   std::FILE* file = std::fopen(SavePath(fileName ? fileName : "").c_str(), "rb");
   if (!file) return false;
-  std::int32_t values[14] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
-  for (int i = 0; i < 14; ++i) {
-    if (!SkipKeyLine(file)) break;
-    std::int32_t value = 0;
-    if (!ReadValue(file, kIsFlag[i], value)) break;
-    values[i] = value;
-  }
+  std::int32_t values[kSaveRecords] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+  ReadSaveValues(file, values);
   std::fclose(file);
 
   m_Score = values[0];
@@ -113,10 +186,5 @@ bool cGame::LoadGame(const char* fileName) {
   m_ExtraLivesAwarded = values[11];
   m_Lives = values[12];
   m_HighScore = values[13];
-
-  const bool integersZero = values[0] == 0 && values[7] == 0 && values[8] == 0 && values[10] == 0 &&
-                            values[11] == 0 && values[12] == 0 && values[13] == 0;
-  const bool flagsOne = values[1] == 1 && values[2] == 1 && values[3] == 1 && values[4] == 1 &&
-                        values[5] == 1 && values[6] == 1 && values[9] == 1;
-  return !(integersZero && flagsOne);
+  return !IsEmptySavePattern(values);
 }

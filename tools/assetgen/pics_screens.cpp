@@ -122,44 +122,44 @@ PQ_ASSET("controls.png", 800, 600) {
   ControlsPage(c, rng, "CONTROLS");
   const double k = 40;
   // Walk.
-  Label(c, rng, "WALK", 40, 120);
-  Key(c, rng, 170, 110, k, k, "A");
-  Key(c, rng, 215, 110, k, k, "D");
-  Label(c, rng, "OR", 268, 120, 16);
-  ArrowKey(c, rng, 305, 110, k, kPi);
-  ArrowKey(c, rng, 350, 110, k, 0);
-  Label(c, rng, "OR NUM 4 / 6", 405, 120, 18);
+  Label(c, rng, "WALK", 40, 105);
+  Key(c, rng, 170, 95, k, k, "A");
+  Key(c, rng, 215, 95, k, k, "D");
+  Label(c, rng, "OR", 268, 105, 16);
+  ArrowKey(c, rng, 305, 95, k, kPi);
+  ArrowKey(c, rng, 350, 95, k, 0);
+  Label(c, rng, "OR NUM 4 / 6", 405, 105, 18);
   // Jump.
-  Label(c, rng, "JUMP", 40, 185);
-  Key(c, rng, 170, 175, k, k, "W");
-  Key(c, rng, 215, 175, 100, k, "SPACE", 16);
-  ArrowKey(c, rng, 322, 175, k, -kPi / 2);
-  Label(c, rng, "OR NUM 8", 375, 185, 18);
+  Label(c, rng, "JUMP", 40, 160);
+  Key(c, rng, 170, 150, k, k, "W");
+  Key(c, rng, 215, 150, 100, k, "SPACE", 16);
+  ArrowKey(c, rng, 322, 150, k, -kPi / 2);
+  Label(c, rng, "OR NUM 8", 375, 160, 18);
   // Dig.
-  Label(c, rng, "DIG", 40, 250);
-  Key(c, rng, 170, 240, k, k, "S");
-  ArrowKey(c, rng, 215, 240, k, kPi / 2);
-  Label(c, rng, "OR NUM 5", 268, 250, 18);
-  Label(c, rng, "(BROWN CRAYON)", 420, 252, 16, CrayonBrown());
+  Label(c, rng, "DIG", 40, 215);
+  Key(c, rng, 170, 205, k, k, "S");
+  ArrowKey(c, rng, 215, 205, k, kPi / 2);
+  Label(c, rng, "OR NUM 5", 268, 215, 18);
+  Label(c, rng, "(BROWN CRAYON)", 420, 217, 16, CrayonBrown());
   // Draw.
-  Label(c, rng, "DRAW", 40, 320);
-  Mouse(c, rng, 180, 305, 0.85);
-  Label(c, rng, "HOLD THE LEFT BUTTON", 235, 320, 18);
-  Label(c, rng, "AND DRAG TO DRAW BLOCKS", 235, 348, 18);
+  Label(c, rng, "DRAW", 40, 270);
+  Mouse(c, rng, 180, 255, 0.85);
+  Label(c, rng, "HOLD THE LEFT BUTTON", 235, 270, 18);
+  Label(c, rng, "AND DRAG TO DRAW BLOCKS", 235, 298, 18);
   // Pause.
-  Label(c, rng, "PAUSE", 40, 400);
-  Key(c, rng, 170, 390, 60, k, "ESC", 16);
-  // The red shortcut: both keys held together.
-  Label(c, rng, "RED", 40, 465, 22, CrayonRed());
-  Key(c, rng, 170, 455, k, k, "Q");
-  Label(c, rng, "+", 219, 465, 20);
-  Key(c, rng, 240, 455, k, k, "X");
-  Label(c, rng, "HOLD BOTH FOR THE FAST RED CRAYON", 295, 465, 18, CrayonRed());
+  Label(c, rng, "PAUSE", 40, 345);
+  Key(c, rng, 170, 335, 60, k, "ESC", 16);
+  // The red shortcut: both keys held together, above the "Options" button the screen places at y 450.
+  Label(c, rng, "RED", 40, 400, 22, CrayonRed());
+  Key(c, rng, 170, 390, k, k, "Q");
+  Label(c, rng, "+", 219, 400, 20);
+  Key(c, rng, 240, 390, k, k, "X");
+  Label(c, rng, "HOLD BOTH FOR THE FAST RED CRAYON", 295, 400, 18, CrayonRed());
   // Pictures on the right.
-  Buddy(c, rng, 690, 330, 120, Rgba::Hex(0xFFF4F4F4), 2);
+  Buddy(c, rng, 690, 290, 120, Rgba::Hex(0xFFF4F4F4), 2);
   for (int i = 0; i < 3; ++i) {
-    crayon::FillRect(c, rng, 600 + i * 36, 350, 36, 36, Wax(Rgba::Hex(0xFFB8C8E8)));
-    crayon::Rect(c, rng, 600 + i * 36, 350, 36, 36, Ink(2.2));
+    crayon::FillRect(c, rng, 600 + i * 36, 315, 36, 36, Wax(Rgba::Hex(0xFFB8C8E8)));
+    crayon::Rect(c, rng, 600 + i * 36, 315, 36, 36, Ink(2.2));
   }
   Label(c, rng, "STAND STILL TO REFILL YOUR CRAYON", 180, 530, 16, Rgba::Hex(0xFF5A4A3A));
 }
@@ -197,34 +197,36 @@ PQ_ASSET("quickplay.png", 240, 150) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
   Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFFFFF1B8), CrayonOrange(), 16);
-  // Two crayons racing, with speed lines, and a lightning bolt.
-  for (int i = 0; i < 4; ++i) crayon::Line(c, rng, Pt{20, 60.0 + i * 18}, Pt{60, 60.0 + i * 18}, Ink(3, CrayonOrange()));
-  Buddy(c, rng, 100, 132, 80, CrayonRed().Shade(1.5), 1);
-  Buddy(c, rng, 160, 132, 80, CrayonBlue().Shade(1.5), 1);
-  crayon::Shape(c, rng, {{200, 14}, {186, 46}, {200, 46}, {190, 76}, {222, 36}, {206, 36}, {216, 14}}, Wax(CrayonYellow()), Ink(2.4));
+  // Two crayons racing, with speed lines, and a lightning bolt, all in the lower part: the versus menu
+  // writes its quick-play text over the upper part.
+  for (int i = 0; i < 4; ++i) crayon::Line(c, rng, Pt{20, 88.0 + i * 14}, Pt{60, 88.0 + i * 14}, Ink(3, CrayonOrange()));
+  Buddy(c, rng, 100, 138, 64, CrayonRed().Shade(1.5), 1);
+  Buddy(c, rng, 150, 138, 64, CrayonBlue().Shade(1.5), 1);
+  crayon::Shape(c, rng, {{200, 72}, {188, 98}, {200, 98}, {192, 136}, {222, 92}, {207, 92}, {216, 72}}, Wax(CrayonYellow()), Ink(2.4));
 }
 
 PQ_ASSET("custommatch.png", 260, 170) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
   Panel(c, rng, 4, 4, 252, 162, Rgba::Hex(0xFFD8ECFF), CrayonBlue(), 16);
-  // Three sliders being set, and a gear.
+  // Three sliders being set, and a gear, in the lower part: the versus menu writes its custom-match
+  // text over the upper part.
   const Rgba cols[3] = {CrayonBlue(), CrayonYellow(), CrayonRed()};
   for (int i = 0; i < 3; ++i) {
-    const double y = 40 + i * 40;
+    const double y = 100 + i * 24;
     crayon::Line(c, rng, Pt{24, y}, Pt{150, y}, Ink(4));
     const double knob = 50 + i * 36;
-    crayon::FillEllipse(c, rng, knob, y, 11, 11, Wax(cols[i]));
-    crayon::Ellipse(c, rng, knob, y, 11, 11, Ink(2.4));
+    crayon::FillEllipse(c, rng, knob, y, 9, 9, Wax(cols[i]));
+    crayon::Ellipse(c, rng, knob, y, 9, 9, Ink(2.4));
   }
   std::vector<Pt> gear;
   for (int i = 0; i < 32; ++i) {
-    const double a = i * kPi / 16, r = (i / 2) % 2 ? 30 : 40;
-    gear.push_back(Pt{204 + r * std::cos(a), 86 + r * std::sin(a)});
+    const double a = i * kPi / 16, r = (i / 2) % 2 ? 24 : 32;
+    gear.push_back(Pt{208 + r * std::cos(a), 122 + r * std::sin(a)});
   }
   crayon::Shape(c, rng, gear, Wax(Rgba::Hex(0xFFB0B4C0)), Ink(2.6));
-  crayon::FillEllipse(c, rng, 204, 86, 12, 12, Wax(Rgba::Hex(0xFFD8ECFF)));
-  crayon::Ellipse(c, rng, 204, 86, 12, 12, Ink(2.4));
+  crayon::FillEllipse(c, rng, 208, 122, 10, 10, Wax(Rgba::Hex(0xFFD8ECFF)));
+  crayon::Ellipse(c, rng, 208, 122, 10, 10, Ink(2.4));
 }
 
 // Arena previews: a little sky with the arena's platforms, in the arena tileset's colours.

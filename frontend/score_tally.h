@@ -1,0 +1,12 @@
+#pragma once
+// The score tally's texts, formatted from the game's score, level score and draws left.
+
+class cGame;
+
+struct cTallyTexts {
+  char drawBonus[128];
+  char oldScore[64];
+  char newScore[32];
+};
+
+void FormatTallyTexts(const cGame& game, cTallyTexts& texts);
