@@ -22,9 +22,6 @@ const char* const kKeys[kSaveRecords] = {
 constexpr bool kIsFlag[kSaveRecords] = {false, true, true, true, true, true, true,
                                         false, false, true, false, false, false, false};
 
-// The key line is read into a buffer of this size; the rest of a longer line is dropped unread.
-constexpr int kKeyBuffer = 32;
-
 cSaveWriter g_RealWriter;
 cSaveWriter* g_Writer = &g_RealWriter;
 
@@ -33,17 +30,12 @@ std::string SavePath(const char* fileName) {
   return plat::Get().files->Resolve(gamePath);
 }
 
-// Reads the key line (up to 31 characters, ignored) and drops the rest of it; false at the end of the file.
+// Skips the key line: keys are labels the reader ignores, so nothing of the line is kept, however long it
+// is. False at the end of the file.
 bool ReadKeyLine(std::FILE* file) {
-  char key[kKeyBuffer];
-  int length = 0;
   int c = std::fgetc(file);
   if (c == EOF) return false;
-  while (c != EOF && c != '\n') {
-    if (length < kKeyBuffer - 1) key[length++] = static_cast<char>(c);
-    c = std::fgetc(file);
-  }
-  key[length] = '\0';
+  while (c != EOF && c != '\n') c = std::fgetc(file);
   return true;
 }
 
