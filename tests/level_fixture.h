@@ -38,12 +38,14 @@ class LevelAssets {
   void Write(const std::string& relative, const std::string& text) const {
     const std::filesystem::path path = std::filesystem::path(root) / relative;
     std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);  // a link to a built asset is replaced, never written through
     std::ofstream(path, std::ios::binary) << text;
   }
   // Copies a built asset ("textures/hud.png") to another place under the root.
   void CopyAsset(const std::string& builtRelative, const std::string& relative) const {
     const std::filesystem::path path = std::filesystem::path(root) / relative;
     std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);  // a link to a built asset is replaced, never written through
     std::filesystem::copy_file(std::filesystem::path(TestRoot()) / "assets" / builtRelative, path,
                                std::filesystem::copy_options::overwrite_existing);
   }
