@@ -18,6 +18,7 @@
 #include "input/input_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 
@@ -32,23 +33,8 @@ class ResultScreensTest : public ::testing::Test {
     ASSERT_NE(g_Game, nullptr);
     game.Frame();
   }
-  void KeyFrame(int key) {
-    plat::InputFrame frame;
-    frame.keys = {key};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
-  void Click(int x, int y) {
-    for (bool held : {false, true, false}) {
-      const std::uint32_t now = cInputManager::GetMousePos();
-      plat::InputFrame frame;
-      frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-      frame.dy = y - static_cast<std::int16_t>(now >> 16);
-      if (held) frame.buttons = {0};
-      game.platform.input.Queue(frame);
-      game.Frame();
-    }
-  }
+  void KeyFrame(int key) { steps.KeyFrame(key); }
+  void Click(int x, int y) { steps.Click(x, y); }
   std::vector<std::string> PlayedSinceMark() {
     std::vector<std::string> files;
     const auto plays = game.platform.audio.EventsOf(plat::RecordingAudio::Event::kPlay);
@@ -65,6 +51,7 @@ class ResultScreensTest : public ::testing::Test {
   static bool White(std::uint32_t c) { return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235; }
 
   HeadlessGame game;
+  ScreenSteps steps{game};
   std::size_t mark = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "graphics/renderer.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"
@@ -33,23 +34,11 @@ class ScoreTallyTest : public ::testing::Test {
     game.Frame();
     ASSERT_EQ(g_Game->GetState(), kScoreTally);
   }
-  void MouseFrame(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
-    if (held) frame.buttons = {0};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
-  void KeyFrame(int key) {
-    plat::InputFrame frame;
-    frame.keys = {key};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
+  void MouseFrame(int x, int y, bool held) { steps.MouseFrame(x, y, held); }
+  void KeyFrame(int key) { steps.KeyFrame(key); }
 
   HeadlessGame game;
+  ScreenSteps steps{game};
 };
 
 TEST_F(ScoreTallyTest, TheEnterSettlesTheDrawBonusAndTheTextsShowTheSums) {

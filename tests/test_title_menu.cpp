@@ -14,6 +14,7 @@
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"
 #include "platform/headless/recording_audio.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 
@@ -27,29 +28,12 @@ class TitleMenuTest : public ::testing::Test {
     game.Frame();
   }
 
-  // Moves the cursor to (x, y) and runs a frame with the left button held or not.
-  void MouseFrame(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
-    if (held) frame.buttons = {0};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
-  void Click(int x, int y) {
-    MouseFrame(x, y, false);
-    MouseFrame(x, y, true);
-    MouseFrame(x, y, false);
-  }
-  void KeyFrame(int key) {
-    plat::InputFrame frame;
-    frame.keys = {key};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
+  void MouseFrame(int x, int y, bool held) { steps.MouseFrame(x, y, held); }
+  void Click(int x, int y) { steps.Click(x, y); }
+  void KeyFrame(int key) { steps.KeyFrame(key); }
 
   HeadlessGame game;
+  ScreenSteps steps{game};
 };
 
 TEST_F(TitleMenuTest, TheFirstFrameEntersTheTitleMenuAndDrawsIt) {

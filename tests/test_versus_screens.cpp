@@ -21,6 +21,7 @@
 #include "input/input_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 
@@ -43,26 +44,9 @@ class VersusScreensTest : public ::testing::Test {
     game.Frame();
     ASSERT_EQ(g_Game->GetState(), screen);
   }
-  void MouseFrame(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
-    if (held) frame.buttons = {0};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
-  void Click(int x, int y) {
-    MouseFrame(x, y, false);
-    MouseFrame(x, y, true);
-    MouseFrame(x, y, false);
-  }
-  void KeyFrame(int key) {
-    plat::InputFrame frame;
-    frame.keys = {key};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
+  void MouseFrame(int x, int y, bool held) { steps.MouseFrame(x, y, held); }
+  void Click(int x, int y) { steps.Click(x, y); }
+  void KeyFrame(int key) { steps.KeyFrame(key); }
   int TimesPlayed(const std::string& file) {
     int n = 0;
     for (const auto& e : game.platform.audio.EventsOf(plat::RecordingAudio::Event::kPlay)) {
@@ -78,6 +62,7 @@ class VersusScreensTest : public ::testing::Test {
   }
 
   HeadlessGame game;
+  ScreenSteps steps{game};
 };
 
 struct ButtonRow {
