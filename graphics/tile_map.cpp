@@ -17,13 +17,10 @@ std::int32_t Clamp(std::int32_t value) { return std::min(std::max(value, 1), cTi
 }  // namespace
 
 cTileMap::cTileMap(cRenderer* renderer)
-    : m_Cells(kCellCount, cTile(0, 0)), m_Renderer(renderer), m_Template(kCellCount, cTile(0, 0)) {
-  for (std::int32_t i = 0; i < kCellCount; ++i) {
-    cTile& blank = m_Template[i];
-    blank.SetVisible(0);
-    blank.SetAnimated(0);
-    blank.SetColour(0xFFFFFFFFu);
-  }
+    : m_Cells(kCellCount, cTile(0, 0)), m_Renderer(renderer), m_Blank(0, 0) {
+  m_Blank.SetVisible(0);
+  m_Blank.SetAnimated(0);
+  m_Blank.SetColour(0xFFFFFFFFu);
 }
 
 cTileMap::~cTileMap() {
@@ -35,7 +32,7 @@ void cTileMap::SetInstance(cTileMap* map) {
   if (!g_TileMap) g_TileMap = map;
 }
 
-void cTileMap::Reset() { std::copy(m_Template.begin(), m_Template.end(), m_Cells.begin()); }
+void cTileMap::Reset() { std::fill(m_Cells.begin(), m_Cells.end(), m_Blank); }
 
 void cTileMap::LoadTileset(const std::string& fileName, std::uint8_t large) {
   cTextureManager* textures = m_Renderer ? m_Renderer->GetTextureManager() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The level's grid of 32-pixel cells: a fixed working grid of 500 x 500 cells (the level uses its width x
-// height of them) with each cell's type, surface kind and collision shape, a blank template grid that
-// resets it, the table from tile type to tileset image, and the two layers of the level baked once into
+// height of them) with each cell's type, surface kind and collision shape, one blank cell that resets
+// it, the table from tile type to tileset image, and the two layers of the level baked once into
 // static meshes when the level is loaded (the background drawn before the entities, the foreground after).
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ class cTileMap {
   // Publishes the map as g_TileMap, once, while that is still null.
   static void SetInstance(cTileMap* map);
 
-  // Every working cell becomes a copy of its blank template cell.
+  // Every working cell becomes a copy of the blank cell.
   void Reset();
   // Cuts the tileset into 8 x 8 types (16 x 16 when large is set).
   void LoadTileset(const std::string& fileName, std::uint8_t large);
@@ -65,7 +65,7 @@ class cTileMap {
   cRenderer* m_Renderer;
   std::vector<std::uint32_t> m_TypeImages;
   std::uint32_t m_Width = 1, m_Height = 1;
-  std::vector<cTile> m_Template;
+  cTile m_Blank;  // the blank cell every working cell is reset to
   plat::ITexture* m_Tileset = nullptr;  // owned by the texture manager
   plat::IMesh* m_Background = nullptr;
   plat::IMesh* m_Foreground = nullptr;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <utility>
 
 #include "platform/file_system.h"
 
@@ -130,7 +131,11 @@ bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out
   if (!LoadPicture(hostPath, picture)) return false;
   if (picture.width > kMaxTextureSide || picture.height > kMaxTextureSide) return false;
   ApplyColourKey(picture);
-  out = PadToPowerOfTwo(picture);
+  // A picture already a power of two in each direction is taken as it is, without a second copy.
+  if (picture.width == NextPowerOfTwo(picture.width) && picture.height == NextPowerOfTwo(picture.height))
+    out = std::move(picture);
+  else
+    out = PadToPowerOfTwo(picture);
   g_PictureCache.Store(hostPath, st, out);
   return true;
 }
