@@ -19,36 +19,13 @@
 #include "graphics/tile_map.h"
 #include "level_fixture.h"
 #include "platform/key_codes.h"
+#include "route_file.h"
 #include "support/headless_game.h"
 #include "world/auto_list.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"
 
 namespace {
-
-std::vector<plat::InputFrame> ReadRoute(const std::string& path) {
-  std::vector<plat::InputFrame> frames;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    plat::InputFrame frame;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-      if (word.size() > 1 && word[0] == 'k') frame.keys.push_back(std::atoi(word.c_str() + 1));
-    }
-    frames.push_back(frame);
-  }
-  return frames;
-}
-
-void WriteRoute(const std::string& path, const std::vector<plat::InputFrame>& route) {
-  std::ofstream out(path);
-  for (const plat::InputFrame& f : route) {
-    for (std::size_t k = 0; k < f.keys.size(); ++k) out << (k ? " " : "") << 'k' << f.keys[k];
-    out << '\n';
-  }
-}
 
 // One leg of a steered route: walk one way, jumping at walls, gaps and enemies ahead (or whenever
 // grounded), until the leg's goal holds.

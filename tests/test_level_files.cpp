@@ -21,6 +21,7 @@
 #include "levels/level_file.h"
 #include "levels/level_list.h"
 #include "platform/key_codes.h"
+#include "route_file.h"
 #include "support/headless_game.h"
 #include "world/collision/collision_shape.h"
 #include "world/player.h"
@@ -247,23 +248,6 @@ TEST_F(LevelFilesTest, OverworldFloorCarriesEverySpawnBelowItsDoor) {
 
 // ---- recorded routes ----
 
-// A route is the replay tool's input: one line per frame, the held keys as k<code>.
-std::vector<plat::InputFrame> ReadRoute(const std::string& path) {
-  std::vector<plat::InputFrame> frames;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    plat::InputFrame frame;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-      if (word.size() > 1 && word[0] == 'k') frame.keys.push_back(std::atoi(word.c_str() + 1));
-    }
-    frames.push_back(frame);
-  }
-  return frames;
-}
-
 struct cRouteResult {
   bool completed = false;
   float timeLeft = 0.0f;
@@ -349,11 +333,7 @@ TEST_P(LevelRouteTest, RecordedRouteFinishesTheLevelWithTimeToSpare) {
   const std::string path = RoutePath(entry->file);
   if (const char* folder = std::getenv("PLUMQUILL_WRITE_ROUTES")) {
     std::vector<plat::InputFrame> route = SteerRoute(*game, GetParam(), 60 * 200);
-    std::ofstream out(std::string(folder) + "/" + Lower(entry->file) + ".keys");
-    for (const plat::InputFrame& f : route) {
-      for (std::size_t k = 0; k < f.keys.size(); ++k) out << (k ? " " : "") << 'k' << f.keys[k];
-      out << '\n';
-    }
+    WriteRoute(std::string(folder) + "/" + Lower(entry->file) + ".keys", route);
     return;
   }
   const std::vector<plat::InputFrame> route = ReadRoute(path);
