@@ -283,44 +283,6 @@ cRouteResult PlayRoute(HeadlessGame& game, std::int32_t running, const std::vect
   return result;
 }
 
-// Writes a route for a level by steering with the level's own state each frame: hold right, and jump
-// when a wall rises ahead or the floor ends ahead. The game's own physics moves the crayon; the route
-// records only the keys. Used by PLUMQUILL_WRITE_ROUTES=<folder> to make the committed routes.
-std::vector<plat::InputFrame> SteerRoute(HeadlessGame& game, std::int32_t running, int maxFrames) {
-  std::vector<plat::InputFrame> route;
-  g_Game->SetState(states::Enter(running));
-  game.Frame();
-  route.push_back(plat::InputFrame());
-  int jumpHeld = 0;
-  for (int i = 0; i < maxFrames && g_Game->GetState() == running; ++i) {
-    cPlayer* p = g_Game->m_Player1;
-    const cTileMap* map = g_Renderer->GetTileMap();
-    auto solid = [&](int x, int y) {
-      if (x < 0 || y < 0) return false;
-      const cTile* t = map->GetCell(x / 32, y / 32);
-      return t && t->HasShape();
-    };
-    const int front = p->GetX() + 46, feet = p->GetY() + 96;
-    bool wall = false;
-    for (int dy = 8; dy <= 64; dy += 16) wall = wall || solid(front + 20, feet - dy);
-    bool gap = true;
-    for (int dy = 0; dy <= 96 && gap; dy += 32) gap = !solid(front + 24, feet + 4 + dy);
-    plat::InputFrame frame;
-    frame.keys.push_back(keys::kKeyD);
-    if (jumpHeld > 0) {
-      frame.keys.push_back(keys::kKeyW);
-      --jumpHeld;
-    } else if (p->IsGrounded() && (wall || gap)) {
-      frame.keys.push_back(keys::kKeyW);
-      jumpHeld = 24;
-    }
-    game.platform.input.Queue(frame);
-    game.Frame();
-    route.push_back(frame);
-  }
-  return route;
-}
-
 std::string RoutePath(const std::string& file) {
   return std::string(PLUMQUILL_TEST_FIXTURES) + "/routes/" + Lower(file) + ".keys";
 }
@@ -331,11 +293,6 @@ TEST_P(LevelRouteTest, RecordedRouteFinishesTheLevelWithTimeToSpare) {
   const cLevelEntry* entry = FindLevelEntry(GetParam());
   ASSERT_NE(entry, nullptr);
   const std::string path = RoutePath(entry->file);
-  if (const char* folder = std::getenv("PLUMQUILL_WRITE_ROUTES")) {
-    std::vector<plat::InputFrame> route = SteerRoute(*game, GetParam(), 60 * 200);
-    WriteRoute(std::string(folder) + "/" + Lower(entry->file) + ".keys", route);
-    return;
-  }
   const std::vector<plat::InputFrame> route = ReadRoute(path);
   ASSERT_FALSE(route.empty()) << path;
   const cRouteResult result = PlayRoute(*game, GetParam(), route);

@@ -28,6 +28,7 @@
 #include "platform/file_system.h"
 #include "platform/graphics_device.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/input_script.h"
 #include "platform/matrix.h"
 #include "platform/texture_loader.h"
 #include "graphics/renderer.h"
@@ -36,26 +37,8 @@
 namespace {
 
 bool ReadScript(const std::string& path, plat::ScriptedInput& input) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    plat::InputFrame frame;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-      if (word.size() > 1 && word[0] == 'k') {
-        frame.keys.push_back(std::atoi(word.c_str() + 1));
-      } else if (word.size() > 1 && word[0] == 'b') {
-        frame.buttons.push_back(std::atoi(word.c_str() + 1));
-      } else if (word.rfind("dx=", 0) == 0) {
-        frame.dx = std::atoi(word.c_str() + 3);
-      } else if (word.rfind("dy=", 0) == 0) {
-        frame.dy = std::atoi(word.c_str() + 3);
-      }
-    }
-    input.Queue(frame);
-  }
+  if (!std::ifstream(path)) return false;
+  for (const plat::InputFrame& frame : plat::ReadInputScript(path)) input.Queue(frame);
   return true;
 }
 
