@@ -151,3 +151,9 @@ int RegisterRoute(const char* name, const char* file, cRouteRecipe recipe) {
 }
 
 const std::vector<cRegisteredRoute>& RegisteredRoutes() { return Registry(); }
+
+bool WalkRightToTheEnd(cSteer& s, std::int32_t running, int maxFrames) {
+  s.Enter(running);
+  if (!s.Walk(+1, [&] { return s.State() != running; }, maxFrames)) return false;
+  return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
+}

@@ -79,3 +79,7 @@ const std::vector<cRegisteredRoute>& RegisteredRoutes();
   static bool RouteRecipe_##id(cSteer& s);                                      \
   static const int kRouteRegistered_##id = RegisterRoute(#id, file, RouteRecipe_##id); \
   static bool RouteRecipe_##id(cSteer& s)
+
+// Enters a level and walks right, jumping at walls, gaps and enemies, until the level is left; true when
+// that ends on the overworld (the level was finished).
+bool WalkRightToTheEnd(cSteer& s, std::int32_t running, int maxFrames = 60 * 200);

@@ -1,27 +1,12 @@
-// Routes that walk right to the end of a level, jumping at walls, gaps and enemies.
+// The grass world's routes: Grass1, Grass3, Grass2, and bonus level 1 from Grass3.
 #include "core/game.h"
 #include "core/states.h"
 #include "route_recorder/steer.h"
 #include "world/player.h"
 
-namespace {
-
-bool RightToTheEnd(cSteer& s, std::int32_t running) {
-  s.Enter(running);
-  if (!s.Walk(+1, [&] { return s.State() != running; }, 60 * 200)) return false;
-  return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
-}
-
-}  // namespace
-
-PLUMQUILL_ROUTE(tutorial, "finaltutorial2.xml.keys") { return RightToTheEnd(s, states::kTutorial); }
-PLUMQUILL_ROUTE(grass1, "grass1.xml.keys") { return RightToTheEnd(s, states::kGrass1); }
-PLUMQUILL_ROUTE(grass3, "grass3.xml.keys") { return RightToTheEnd(s, states::kGrass3); }
-PLUMQUILL_ROUTE(grass2, "grass2.xml.keys") { return RightToTheEnd(s, states::kGrass2); }
-PLUMQUILL_ROUTE(desert1, "desert1(new).xml.keys") { return RightToTheEnd(s, states::kDesert1); }
-PLUMQUILL_ROUTE(desert3, "desert3.xml.keys") { return RightToTheEnd(s, states::kDesert3); }
-PLUMQUILL_ROUTE(snow1, "snow1.xml.keys") { return RightToTheEnd(s, states::kSnow1); }
-PLUMQUILL_ROUTE(snowlevel1, "snowlevel1.xml.keys") { return RightToTheEnd(s, states::kSnowLevel1); }
+PLUMQUILL_ROUTE(grass1, "grass1.xml.keys") { return WalkRightToTheEnd(s, states::kGrass1); }
+PLUMQUILL_ROUTE(grass3, "grass3.xml.keys") { return WalkRightToTheEnd(s, states::kGrass3); }
+PLUMQUILL_ROUTE(grass2, "grass2.xml.keys") { return WalkRightToTheEnd(s, states::kGrass2); }
 
 // Grass3 to its black power-up, bonus level 1 to its exit: walk right past the step below the exit's
 // high floor, then jump left onto it and walk into the exit.
