@@ -74,7 +74,7 @@ TEST_P(ArenaMatchTest, MatchIsDecidedAndTheWinnerScreenFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaMatchTest,
-                         ::testing::Values(cArenaRun{0, +1, true}, cArenaRun{1, +1, false}, cArenaRun{2, +1, false},
+                         ::testing::Values(cArenaRun{0, +1, false}, cArenaRun{1, +1, false}, cArenaRun{2, +1, false},
                                            cArenaRun{3, +1, false}, cArenaRun{4, +1, false}, cArenaRun{5, +1, false},
                                            cArenaRun{6, +1, true}));
 

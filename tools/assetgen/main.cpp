@@ -3,7 +3,10 @@
 //   plumquill-assetgen <outdir> [name...]            writes <outdir>/textures/<name>
 //   plumquill-assetgen --contact <outdir> [name...]  writes one overview per picture into <outdir>,
 //                                                    with the cut rectangles outlined
+//   --levels DIR (first)                             the level sources the arena previews are drawn from
+//                                                    (assets-src/levels unless given)
 #include "contact.h"
+#include "level_sources.h"
 #include "registry.h"
 
 #include <algorithm>
@@ -29,7 +32,7 @@ std::string Lower(std::string s) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: plumquill-assetgen [--contact] <outdir> [name...]\n");
+  std::fprintf(stderr, "usage: plumquill-assetgen [--levels DIR] [--contact] <outdir> [name...]\n");
   return 2;
 }
 
@@ -37,6 +40,11 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  std::string levels = "assets-src/levels";
+  if (args.size() >= 2 && args[0] == "--levels") {
+    levels = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
   bool contact = false;
   if (!args.empty() && args[0] == "--contact") {
     contact = true;
@@ -63,6 +71,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "plumquill-assetgen: no picture named %s\n", w.c_str());
       return 1;
     }
+
+  if (!LoadLevelSources(levels, {"multilevel.lvl", "multi1.lvl", "multi2.lvl", "multi3.lvl", "multi4.lvl"})) return 1;
 
   const fs::path dir = contact ? out : out / "textures";
   std::error_code ec;
