@@ -1,7 +1,7 @@
 // plumquill-replay: runs the game headless for a number of frames from a chosen state, with scripted input,
 // and writes chosen frames as PNG, so that a person can look at any screen without a display.
 //
-//   plumquill-replay [--state N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]
+//   plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]
 //
 // The input file has one line per frame: held keys as k<code> (the codes of platform/key_codes.h, e.g. k57
 // for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. Frames past the end of the file
@@ -80,9 +80,10 @@ bool WriteLevelShot(plat::HeadlessPlatform& platform, const std::string& path, i
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: plumquill-replay [--state N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]\n"
+  std::fprintf(stderr, "usage: plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]\n"
                        "  --state N: the state to enter first; a level by its enter state (13 hub, 27 tutorial, 41 Grass1,\n"
-                       "  43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 overworld)\n");
+                       "  43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 overworld)\n"
+                       "  --arena N: the versus arena (0..6) a versus state (25) enters\n");
   return 2;
 }
 
@@ -91,6 +92,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int state = states::Enter(states::kTitleMenu);
   int frames = 1;
+  int arena = -1;
   std::string script;
   std::map<int, std::string> shots;
   std::string levelShot;
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
     const std::string value = argv[++i];
     if (arg == "--state") {
       state = std::atoi(value.c_str());
+    } else if (arg == "--arena") {
+      arena = std::atoi(value.c_str());
     } else if (arg == "--frames") {
       frames = std::atoi(value.c_str());
     } else if (arg == "--input") {
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
   InitApp();
   int result = 0;
   if (g_Game) {
+    if (arena >= 0) g_Game->m_VersusLevelIndex = arena;
     g_Game->SetState(state);
     for (int frame = 1; frame <= frames && g_Running; ++frame) {
       platform.clock.AdvanceSeconds(1.0 / 60.0 + 1e-4);
