@@ -1,5 +1,5 @@
 #pragma once
-// Sound output: a sound system with a fixed number of channels, whole sounds loaded from files, and a
+// Sound output: a sound system with a fixed number of channels, sounds loaded from files, and a
 // tree of channel groups under a master group. A group's volume multiplies down the tree, so a sound
 // is heard at the product of the volumes on its group's path up to the master.
 #include <cstdint>
@@ -39,7 +39,8 @@ class IAudio {
   // Stops every channel in the group and below it.
   virtual void StopGroup(GroupHandle group) = 0;
 
-  // Loads a whole sound (WAV or MP3, decoded up front) from a host path; 0 when it cannot.
+  // Loads a sound (WAV or MP3) from a host path; 0 when it cannot. A back end may decode a long sound
+  // while it plays rather than up front; how it is heard stays the same.
   virtual SoundHandle LoadSound(const std::string& path) = 0;
   virtual void SetSoundLoop(SoundHandle sound, bool loop) = 0;
   // Frees a sound, stopping its channels.

@@ -55,7 +55,7 @@ plat::HResult cSoundManager::Init() {
 }
 
 std::uint32_t cSoundManager::LoadSound(const std::string& file, bool sfx, bool loop, std::uint32_t mode) {
-  (void)mode;  // every sound is loaded whole
+  (void)mode;  // the sound system chooses how to load by the sound's length
   const std::string path = m_BasePath + file;
   const std::uint32_t id = static_cast<std::uint32_t>(m_Sounds.size());
   // After an Unload the count can name a live entry; it is replaced, so let go of it first.

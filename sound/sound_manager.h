@@ -17,7 +17,7 @@ struct cSoundEntry {
 class cSoundManager {
  public:
   enum Group { kMasterGroup, kMusicGroup, kEffectsGroup };
-  // Every sound is loaded whole, in this mode.
+  // The one mode there is: the sound system picks whole or streamed loading by the sound's length.
   static constexpr std::uint32_t kHardwareMode = 0x20;
   static constexpr int kChannels = 32;
 

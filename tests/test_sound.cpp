@@ -5,11 +5,14 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,7 +68,8 @@ void WriteWav(const std::string& path, int rate, double seconds) {
   WriteFile(path, out);
 }
 
-// Encodes an MP3 with the LAME library when it is installed; false when it is not.
+// Encodes an MP3 with the LAME library when it is installed, with the Info tag that carries the encoder
+// delay and padding, as the game's sounds have; false when the library is not there.
 bool WriteMp3(const std::string& path, int rate, double seconds) {
   void* lib = dlopen("libmp3lame.so.0", RTLD_NOW);
   if (!lib) return false;
@@ -84,7 +88,10 @@ bool WriteMp3(const std::string& path, int rate, double seconds) {
   auto encode = reinterpret_cast<Encode>(dlsym(lib, "lame_encode_buffer"));
   auto flush = reinterpret_cast<Flush>(dlsym(lib, "lame_encode_flush"));
   auto close = reinterpret_cast<Params>(dlsym(lib, "lame_close"));
-  if (!init || !channels || !inRate || !outRate || !mode || !bitrate || !params || !encode || !flush || !close) {
+  using Tag = std::size_t (*)(void*, unsigned char*, std::size_t);
+  auto tag = reinterpret_cast<Tag>(dlsym(lib, "lame_get_lametag_frame"));
+  if (!init || !channels || !inRate || !outRate || !mode || !bitrate || !params || !encode || !flush || !close ||
+      !tag) {
     dlclose(lib);
     return false;
   }
@@ -107,6 +114,12 @@ bool WriteMp3(const std::string& path, int rate, double seconds) {
     const int tail = flush(lame, mp3.data() + bytes, static_cast<int>(mp3.size()) - bytes);
     ok = tail >= 0;
     bytes += ok ? tail : 0;
+  }
+  if (ok) {
+    // The Info tag takes the place of the empty first frame the encoder left for it.
+    std::vector<unsigned char> info(4096);
+    const std::size_t size = tag(lame, info.data(), info.size());
+    if (size > 0 && size <= static_cast<std::size_t>(bytes)) std::copy(info.begin(), info.begin() + size, mp3.begin());
   }
   close(lame);
   dlclose(lib);
@@ -456,6 +469,180 @@ TEST_F(SdlMixerSmoke, DecodesMp3IntoAChunk) {
   EXPECT_TRUE(Mix_Playing(channel));
   audio.ReleaseSound(sound);
   EXPECT_FALSE(Mix_Playing(channel));
+}
+
+// A long sound is the mixer's music stream: opened, not decoded, at load; its channel's group volume
+// reaches the stream at once; the same or another long sound started while the stream plays is decoded
+// whole and plays on its own channel, so both are heard as before; stopping and releasing end the stream.
+TEST_F(SdlMixerSmoke, LongSoundsStreamWithTheirChannelsVolumes) {
+  const std::string mp3 = dir + "/long.mp3";
+  const double seconds = plat::SdlAudio::kStreamSeconds + 1.0;
+  if (!WriteMp3(mp3, 44100, seconds)) GTEST_SKIP() << "libmp3lame is not installed; no MP3 fixture";
+  const std::string wav = dir + "/short.wav";
+  WriteWav(wav, 22050, 0.5);
+  const std::string broken = dir + "/broken.mp3";
+  WriteFile(broken, std::string(20000, 'x'));
+
+  const plat::SoundHandle music = audio.LoadSound(mp3);
+  const plat::SoundHandle effect = audio.LoadSound(wav);
+  ASSERT_NE(music, 0u) << Mix_GetError();
+  ASSERT_NE(effect, 0u);
+  EXPECT_EQ(audio.streams, 1) << "only the long sound streams";
+  const std::size_t wholeBytes = static_cast<std::size_t>(seconds * 44100) * 4;
+  EXPECT_LT(audio.CachedBytes(), wholeBytes / 4) << "the long sound is not held decoded";
+  EXPECT_EQ(audio.LoadSound(broken), 0u) << "a file that is no sound still fails";
+  EXPECT_EQ(audio.LoadSound(dir + "/missing.mp3"), 0u);
+
+  const plat::GroupHandle group = audio.CreateGroup("music");
+  const plat::GroupHandle own = audio.CreateGroup("long.mp3");
+  audio.AddGroup(audio.MasterGroup(), group);
+  audio.AddGroup(group, own);
+  audio.SetGroupVolume(group, 0.5f);
+  audio.SetSoundLoop(music, true);
+  const int channel = audio.Play(music, own);
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(audio.StreamChannel(), channel);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_Playing(channel)) << "nothing on the mixer's channel itself";
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  const int fx = audio.Play(effect, audio.MasterGroup());
+  ASSERT_GE(fx, 0);
+  EXPECT_NE(fx, channel);
+  audio.SetGroupVolume(audio.MasterGroup(), 0.3f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 19) << "0.3 x 0.5 reaches the stream";
+  EXPECT_EQ(Mix_Volume(fx, -1), 38);
+
+  const int decodes = audio.decodes;
+  const int again = audio.Play(music, own);
+  ASSERT_GE(again, 0);
+  EXPECT_NE(again, channel);
+  EXPECT_TRUE(Mix_Playing(again));
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the first play goes on";
+  EXPECT_EQ(audio.decodes, decodes + 1);
+  EXPECT_EQ(Mix_Volume(again, -1), 19);
+  audio.SetGroupVolume(own, 0.5f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 10);
+  EXPECT_EQ(Mix_Volume(again, -1), 10);
+
+  audio.StopGroup(own);
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_Playing(again));
+  EXPECT_TRUE(Mix_Playing(fx)) << "the effect is in another group";
+  EXPECT_EQ(audio.StreamChannel(), -1);
+
+  const int next = audio.Play(music, own);
+  ASSERT_GE(next, 0);
+  EXPECT_EQ(audio.StreamChannel(), next);
+  EXPECT_EQ(audio.decodes, decodes + 1) << "the stream was free, nothing more is decoded";
+  const int beside = audio.Play(music, own);
+  ASSERT_GE(beside, 0);
+  EXPECT_EQ(audio.decodes, decodes + 2) << "the whole decode went when its play stopped";
+  audio.ReleaseSound(music);
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_Playing(beside));
+  EXPECT_EQ(audio.StreamChannel(), -1);
+
+  // The channel the stream had now plays an effect: volume changes go to it, not to the stream.
+  const int reused = audio.Play(effect, own);
+  EXPECT_EQ(reused, next);
+  audio.SetGroupVolume(own, 1.0f);
+  EXPECT_EQ(Mix_Volume(reused, -1), 19);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 10);
+
+  const int loads = audio.decodes;
+  EXPECT_NE(audio.LoadSound(mp3), 0u);
+  EXPECT_EQ(audio.decodes, loads) << "the released stream was kept open for the next load";
+}
+
+// What the mixer puts out while a long sound loops, on SDL's file-writing driver run as fast as it can:
+// the sound decoded whole, its encoder delay and padding cut, repeated sample for sample with no gap.
+struct Capture {
+  std::mutex lock;
+  std::vector<Uint8> bytes;
+  std::atomic<bool> armed{false};
+  std::size_t limit = 0;
+};
+
+// Keeps the mixer's output from the first buffer that is not silent, up to the limit.
+void SDLCALL CaptureMix(void* data, Uint8* stream, int len) {
+  Capture& capture = *static_cast<Capture*>(data);
+  if (!capture.armed) return;
+  std::lock_guard<std::mutex> hold(capture.lock);
+  if (capture.bytes.empty() && std::all_of(stream, stream + len, [](Uint8 b) { return b == 0; })) return;
+  if (capture.bytes.size() < capture.limit) capture.bytes.insert(capture.bytes.end(), stream, stream + len);
+}
+
+TEST(SdlMusicStream, LoopsWithoutAGap) {
+  const std::string dir = MakeTempDir();
+  const std::string mp3 = dir + "/loop.mp3";
+  const double seconds = plat::SdlAudio::kStreamSeconds + 0.5;
+  if (!WriteMp3(mp3, 44100, seconds)) {
+    RemoveTree(dir);
+    GTEST_SKIP() << "libmp3lame is not installed; no MP3 fixture";
+  }
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  Capture capture;
+  {
+    plat::SdlAudio audio;
+    ASSERT_TRUE(audio.Create()) << SDL_GetError();
+    ASSERT_TRUE(audio.Init(8)) << Mix_GetError();
+    ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+    Mix_Chunk* whole = Mix_LoadWAV(mp3.c_str());
+    ASSERT_NE(whole, nullptr) << Mix_GetError();
+    const std::size_t loopBytes = whole->alen;
+    EXPECT_EQ(loopBytes, static_cast<std::size_t>(seconds * 44100) * 4) << "encoder delay and padding are cut";
+    const std::vector<Uint8> once(whole->abuf, whole->abuf + loopBytes);
+    Mix_FreeChunk(whole);
+
+    const plat::SoundHandle sound = audio.LoadSound(mp3);
+    ASSERT_NE(sound, 0u);
+    ASSERT_EQ(audio.streams, 1);
+    audio.SetSoundLoop(sound, true);
+    capture.limit = 2 * loopBytes + (64u << 10);
+    Mix_SetPostMix(CaptureMix, &capture);
+    capture.armed = true;
+    ASSERT_GE(audio.Play(sound, audio.MasterGroup()), 0);
+    for (int waited = 0; waited < 30000; waited += 5) {
+      {
+        std::lock_guard<std::mutex> hold(capture.lock);
+        if (capture.bytes.size() >= capture.limit) break;
+      }
+      SDL_Delay(5);
+    }
+    capture.armed = false;
+    Mix_SetPostMix(nullptr, nullptr);
+    audio.Close();
+
+    std::lock_guard<std::mutex> hold(capture.lock);
+    ASSERT_GE(capture.bytes.size(), capture.limit) << "the driver did not run";
+    // The capture starts with the buffer the stream starts in: find the stream's first samples.
+    const auto start = std::search(capture.bytes.begin(), capture.bytes.end(), once.begin(), once.begin() + 4096);
+    ASSERT_NE(start, capture.bytes.end()) << "the sound's opening is not in the output";
+    const std::size_t at = static_cast<std::size_t>(start - capture.bytes.begin());
+    ASSERT_LE(at + 2 * loopBytes, capture.bytes.size());
+    // The first pass is the whole decode exactly. The decoder sought back to the top rounds a few samples
+    // of the next pass one step apart; a gap or the encoder delay at the seam would shift the tone and
+    // miss by hundreds.
+    const Sint16* expected = reinterpret_cast<const Sint16*>(once.data());
+    for (int pass = 0; pass < 2; ++pass) {
+      const Sint16* got = reinterpret_cast<const Sint16*>(capture.bytes.data() + at + pass * loopBytes);
+      int worst = 0;
+      std::size_t where = 0;
+      for (std::size_t k = 0; k < loopBytes / 2; ++k) {
+        const int miss = std::abs(got[k] - expected[k]);
+        if (miss > worst) {
+          worst = miss;
+          where = k;
+        }
+      }
+      EXPECT_LE(worst, pass == 0 ? 0 : 1) << "pass " << pass << " misses by " << worst << " at "
+                                          << static_cast<double>(where) / (44100 * 2) << " s into the sound";
+    }
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  RemoveTree(dir);
 }
 
 }  // namespace

@@ -49,40 +49,138 @@ bool SdlAudio::DeviceOpen(int channels) {
     return false;
   }
   Mix_ReserveChannels(0);
+  wholeFor_.assign(static_cast<std::size_t>(channels), nullptr);
   return true;
 }
 
 void SdlAudio::DeviceClose() {
+  Mix_HaltMusic();
+  streamChannel_ = -1;
+  streamSound_ = nullptr;
   Mix_HaltChannel(-1);
+  for (std::size_t i = 0; i < wholeFor_.size(); ++i) DropWhole(static_cast<int>(i));
+  wholeFor_.clear();
   Mix_AllocateChannels(0);
   Mix_CloseAudio();
   Mix_Quit();
 }
 
+// A loaded sound: a whole chunk, or an open stream with a chunk decoded only while it plays beside the
+// stream.
+struct SdlAudio::Loaded {
+  std::string path;
+  Mix_Chunk* chunk = nullptr;
+  Mix_Music* music = nullptr;
+};
+
+void SdlAudio::DropWhole(int channel) {
+  Loaded* sound = wholeFor_[static_cast<std::size_t>(channel)];
+  if (!sound) return;
+  wholeFor_[static_cast<std::size_t>(channel)] = nullptr;
+  for (Loaded* other : wholeFor_) {
+    if (other == sound) return;  // still playing on another channel
+  }
+  Mix_FreeChunk(sound->chunk);
+  sound->chunk = nullptr;
+}
+
 void* SdlAudio::DeviceLoad(const std::string& path) {
   ++decodes;
-  return Mix_LoadWAV(path.c_str());
+  // Opening as music reads the headers only; a file the music loader does not take is decoded as before.
+  if (Mix_Music* music = Mix_LoadMUS(path.c_str())) {
+    if (Mix_MusicDuration(music) >= kStreamSeconds) {
+      ++streams;
+      return new Loaded{path, nullptr, music};
+    }
+    Mix_FreeMusic(music);
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  return chunk ? new Loaded{path, chunk, nullptr} : nullptr;
 }
 
 std::size_t SdlAudio::DeviceBytes(void* data) const {
-  return data ? static_cast<Mix_Chunk*>(data)->alen : 0;
+  const Loaded* sound = static_cast<const Loaded*>(data);
+  if (!sound) return 0;
+  return (sound->chunk ? sound->chunk->alen : 0) + (sound->music ? kStreamBytes : 0);
 }
 
 void SdlAudio::DeviceFree(void* data) {
-  if (data) Mix_FreeChunk(static_cast<Mix_Chunk*>(data));
+  Loaded* sound = static_cast<Loaded*>(data);
+  if (!sound) return;
+  if (sound == streamSound_) {
+    Mix_HaltMusic();
+    streamSound_ = nullptr;
+    streamChannel_ = -1;
+  }
+  for (std::size_t i = 0; i < wholeFor_.size(); ++i) {
+    if (wholeFor_[i] == sound) {
+      Mix_HaltChannel(static_cast<int>(i));
+      wholeFor_[i] = nullptr;
+    }
+  }
+  if (sound->music) Mix_FreeMusic(sound->music);
+  if (sound->chunk) Mix_FreeChunk(sound->chunk);
+  delete sound;
+}
+
+bool SdlAudio::StartStream(int channel, Loaded& sound, bool loop, float volume) {
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(sound.music, loop ? -1 : 1) != 0) return false;
+  streamChannel_ = channel;
+  streamSound_ = &sound;
+  return true;
 }
 
 bool SdlAudio::DeviceStart(int channel, void* data, bool loop, float volume) {
-  if (!data) return false;
+  Loaded* sound = static_cast<Loaded*>(data);
+  if (!sound) return false;
+  DeviceHalt(channel);
+  if (sound->music && (streamChannel_ < 0 || !Mix_PlayingMusic())) return StartStream(channel, *sound, loop, volume);
+  // The stream is busy: this long sound is decoded whole and plays on its own channel until it stops.
+  if (sound->music) {
+    if (!sound->chunk) {
+      ++decodes;
+      sound->chunk = Mix_LoadWAV(sound->path.c_str());
+    }
+    if (!sound->chunk) return false;
+    wholeFor_[static_cast<std::size_t>(channel)] = sound;
+  }
   Mix_Volume(channel, MixerVolume(volume));
-  return Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(data), loop ? -1 : 0) == channel;
+  if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) == channel) return true;
+  DropWhole(channel);
+  return false;
 }
 
-void SdlAudio::DeviceSetVolume(int channel, float volume) { Mix_Volume(channel, MixerVolume(volume)); }
+void SdlAudio::DeviceSetVolume(int channel, float volume) {
+  if (channel == streamChannel_) {
+    Mix_VolumeMusic(MixerVolume(volume));
+  } else {
+    Mix_Volume(channel, MixerVolume(volume));
+  }
+}
 
-void SdlAudio::DeviceHalt(int channel) { Mix_HaltChannel(channel); }
+void SdlAudio::DeviceHalt(int channel) {
+  if (channel == streamChannel_) {
+    Mix_HaltMusic();
+    streamChannel_ = -1;
+    streamSound_ = nullptr;
+  } else {
+    Mix_HaltChannel(channel);
+    DropWhole(channel);
+  }
+}
 
-bool SdlAudio::DevicePlaying(int channel) { return Mix_Playing(channel) != 0; }
+bool SdlAudio::DevicePlaying(int channel) {
+  if (channel != streamChannel_) {
+    if (Mix_Playing(channel)) return true;
+    DropWhole(channel);
+    return false;
+  }
+  if (Mix_PlayingMusic()) return true;
+  streamChannel_ = -1;  // the stream ran out
+  streamSound_ = nullptr;
+  return false;
+}
 
 IAudio* CreateSdlAudio() { return new SdlAudio(); }
 

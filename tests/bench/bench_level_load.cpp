@@ -52,10 +52,10 @@ BENCHMARK(BM_LoadLevel500x40)->Unit(benchmark::kMillisecond);
 void BM_LoadLevel500x40_SmallPictures(benchmark::State& state) { LoadLevelLoop(state, true); }
 BENCHMARK(BM_LoadLevel500x40_SmallPictures)->Unit(benchmark::kMillisecond);
 
-// The enter step on the real audio back end (SDL_mixer on SDL's dummy driver), so the sounds are decoded
-// as a player's machine decodes them. Argument 0 decodes every sound on every load (no decoded sounds
-// kept); 1 keeps them. "First" is the first level entry of a fresh game and sound system; "Warm" enters
-// again and again.
+// The enter step on the real audio back end (SDL_mixer on SDL's dummy driver), so the sounds are loaded
+// as a player's machine loads them: effects decoded whole, the music and the hurry music opened as
+// streams. Argument 0 loads every sound anew on every load (nothing kept); 1 keeps loaded sounds. "First"
+// is the first level entry of a fresh game and sound system; "Warm" enters again and again.
 class SdlAudioGame {
  public:
   explicit SdlAudioGame(const std::string& root, bool keepDecoded) : game(root) {
@@ -85,6 +85,7 @@ void BM_EnterLevel500x40_SdlAudio_Warm(benchmark::State& state) {
       if (!run.Enter()) state.SkipWithError("the level did not load");
     }
     state.counters["decodes"] = run.audio.decodes;
+    state.counters["streams"] = run.audio.streams;
   }
   RemoveTree(root);
 }
@@ -99,6 +100,7 @@ void BM_EnterLevel500x40_SdlAudio_First(benchmark::State& state) {
       state.ResumeTiming();
       if (!run.Enter()) state.SkipWithError("the level did not load");
       state.PauseTiming();
+      state.counters["streams"] = run.audio.streams;
     }
     state.ResumeTiming();
   }
