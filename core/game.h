@@ -99,6 +99,8 @@ class cGame {
   void UpdateEnding();
   void RenderEnding();
   void UpdateCamera();
+  // Moves the background picture to where the camera's position puts it (it scrolls slower than the level).
+  void PlaceBackground();
   void UpdateTwoPlayerCamera();
 
   // The enter steps of the map levels, the overworld and the level hub: each loads its file and places

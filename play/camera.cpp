@@ -86,7 +86,13 @@ void cGame::UpdateCamera() {
   }
   camera->x = ToInt(cx);
   camera->y = ToInt(cy);
+  PlaceBackground();
+}
 
+void cGame::PlaceBackground() {
+  const cPoint* camera = g_Renderer->GetCamera();
+  const std::int64_t w = m_LevelWidth;
+  const std::int64_t h = m_LevelHeight;
   cTile* background = m_PictureTiles[0];
   const std::int64_t bw = background->GetWidth();
   const std::int64_t bh = background->GetHeight();

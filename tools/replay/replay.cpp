@@ -57,6 +57,7 @@ bool WriteLevelShot(plat::HeadlessPlatform& platform, const std::string& path, i
     for (int cx = 0; cx < width; cx += kStepX) {
       camera->x = cx;
       camera->y = cy;
+      g_Game->PlaceBackground();
       // The view follows the camera as the game's frame update sets it, with no zoom.
       plat::Mat4 world = plat::MatrixTranslation(static_cast<float>(-cx), static_cast<float>(cy), 0.0f);
       world.m[1][1] = -1.0f;
