@@ -16,6 +16,7 @@
 #include "level_fixture.h"
 #include "platform/key_codes.h"
 #include "route_file.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 
@@ -35,12 +36,19 @@ struct cBonusRoute {
 
 class BonusRouteTest : public LevelGameTest, public ::testing::WithParamInterface<cBonusRoute> {};
 
-// The host level to its black power-up, the bonus level to its exit, and on to the score tally.
+// The completion flag of a bonus level's host.
+int HostFlag(std::int32_t host) { return host == states::kGrass3 ? cGame::kGrass3 : cGame::kDesert1; }
+
+// The host level to its black power-up, the bonus level to its exit, and on to the score tally, whose
+// "Continue" leads to the overworld. Neither the exit (in the bonus level's state) nor "Continue" (in the
+// tally's) belongs to a level door, so the host is not counted as beaten and the overworld position stays.
 TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTally) {
   const cBonusRoute& r = GetParam();
   g_Game->SetState(states::Enter(r.host));
   game->Frame();
   ASSERT_EQ(g_Game->GetState(), r.host);
+  const int beatenBefore = g_Game->m_LevelsBeaten, positionBefore = g_Game->m_OverworldPosition;
+  ASSERT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0);
   const std::vector<plat::InputFrame> route = ReadRoute(RoutePath(r.route));
   ASSERT_FALSE(route.empty());
   for (const plat::InputFrame& f : route) game->platform.input.Queue(f);
@@ -59,10 +67,22 @@ TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTall
   EXPECT_TRUE(end == states::Enter(states::kScoreTally) || end == states::kScoreTally) << "state " << end;
   EXPECT_GE(timeLeft, 0.4f * 254.0f);
   std::printf("[ route ] %s: bonus exit with %.1f s of 254 s left\n", r.route, timeLeft);
+
+  for (int i = 0; i < 10 && g_Game->GetState() != states::kScoreTally; ++i) game->Frame();
+  ASSERT_EQ(g_Game->GetState(), states::kScoreTally);
+  EXPECT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0) << "the bonus exit counted the host as beaten";
+  ScreenSteps(*game).Click(400, 475);  // "Continue", 150 x 50 at (325, 450)
+  for (int i = 0; i < 10 && g_Game->GetState() != states::kOverworld; ++i) game->Frame();
+  EXPECT_EQ(g_Game->GetState(), states::kOverworld);
+  EXPECT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0) << "the tally's Continue counted the host as beaten";
+  EXPECT_EQ(g_Game->m_LevelsBeaten, beatenBefore);
+  EXPECT_EQ(g_Game->m_OverworldPosition, positionBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, BonusRouteTest,
                          ::testing::Values(cBonusRoute{"grass3-bonus1.keys", states::kGrass3,
-                                                       states::kBonusLevel1}));
+                                                       states::kBonusLevel1},
+                                           cBonusRoute{"desert1-bonus2.keys", states::kDesert1,
+                                                       states::kBonusLevel2}));
 
 }  // namespace
