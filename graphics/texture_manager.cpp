@@ -31,7 +31,8 @@ bool cImage::operator==(const cImage& other) const {
 }
 
 cTextureManager::cTextureManager(cRenderer* renderer) : m_Renderer(renderer), m_Folder("assets\\textures\\") {
-  m_Textures[0] = cTexture{nullptr, "empty", 32, 32};
+  m_Fullscreen = DisplayMode();
+  m_Textures[0] = cTexture{nullptr, "empty", 32, 32, plat::FileStamp(), 0};
   cImage placeholder;
   placeholder.textureId = 0;
   placeholder.rect = cUVRect(0.0f, 1.0f, 0.0f, 1.0f);
@@ -40,23 +41,56 @@ cTextureManager::cTextureManager(cRenderer* renderer) : m_Renderer(renderer), m_
   m_Images[0] = placeholder;
 }
 
-cTextureManager::~cTextureManager() { UnloadAll(); }
+cTextureManager::~cTextureManager() {
+  ReleaseLoaded();
+  DropKept();
+}
+
+bool cTextureManager::DisplayMode() const { return m_Renderer && m_Renderer->IsFullscreen(); }
+
+std::size_t cTextureManager::Bytes(const cTexture& texture) {
+  return static_cast<std::size_t>(texture.width) * texture.height * sizeof(std::uint32_t);
+}
 
 std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
   const std::string path = plat::LowerAscii(m_Folder + fileName);
-  for (const auto& entry : m_Textures)
-    if (entry.second.path == path) return entry.first;
+  for (auto& entry : m_Textures) {
+    if (entry.second.path != path) continue;
+    entry.second.lastUse = ++m_Uses;
+    return entry.first;
+  }
 
   plat::IGraphicsDevice* device = m_Renderer ? m_Renderer->GetDevice() : nullptr;
   if (!device) return 0;
-  plat::Image pixels;
-  if (!plat::LoadTextureImage(plat::Get().files, path, pixels)) return 0;
-  plat::ITexture* texture = device->CreateTexture(pixels);
-  if (!texture) return 0;
+  plat::FileStamp stamp;
+  plat::ITexture* texture = TakeKept(path, stamp);
+  if (!texture) {
+    plat::Image pixels;
+    if (!plat::LoadTextureImage(plat::Get().files, path, pixels, &stamp)) return 0;
+    texture = device->CreateTexture(pixels);
+    if (!texture) return 0;
+  }
   const auto id = static_cast<std::uint32_t>(m_Textures.size());
-  m_Textures[id] = cTexture{texture, path, static_cast<std::uint32_t>(texture->Width()),
-                            static_cast<std::uint32_t>(texture->Height())};
+  const cTexture& made = m_Textures[id] = cTexture{texture, path, static_cast<std::uint32_t>(texture->Width()),
+                                                   static_cast<std::uint32_t>(texture->Height()), stamp, ++m_Uses};
+  m_LoadedBytes += Bytes(made);
+  TrimKept();
   return id;
+}
+
+plat::ITexture* cTextureManager::TakeKept(const std::string& path, plat::FileStamp& stamp) {
+  const auto kept = m_Kept.find(path);
+  if (kept == m_Kept.end()) return nullptr;
+  const cTexture texture = kept->second;
+  m_KeptBytes -= Bytes(texture);
+  m_Kept.erase(kept);
+  // The file changed or went since the texture was made: it is read again (or found missing).
+  if (DisplayMode() != m_Fullscreen || !plat::StampPicture(plat::Get().files, path, stamp) ||
+      stamp != texture.stamp) {
+    texture.texture->Release();
+    return nullptr;
+  }
+  return texture.texture;
 }
 
 std::uint32_t cTextureManager::CreateImage(std::uint32_t textureId, const cUVRect& rect) {
@@ -130,6 +164,42 @@ void cTextureManager::DrawImage(std::uint32_t imageId, std::int32_t x, std::int3
 }
 
 void cTextureManager::UnloadAll() {
+  // Textures made in another display mode went with that mode's device: none of them is kept.
+  const bool keep = DisplayMode() == m_Fullscreen;
+  if (!keep) {
+    DropKept();
+    ReleaseLoaded();
+    m_Fullscreen = DisplayMode();
+  }
+  for (auto entry = m_Textures.begin(); entry != m_Textures.end();) {
+    if (entry->first == 0) {
+      ++entry;
+      continue;
+    }
+    if (entry->second.texture) {
+      const auto old = m_Kept.find(entry->second.path);
+      if (old != m_Kept.end()) {
+        m_KeptBytes -= Bytes(old->second);
+        old->second.texture->Release();
+        m_Kept.erase(old);
+      }
+      m_KeptBytes += Bytes(entry->second);
+      m_Kept.emplace(entry->second.path, entry->second);
+    }
+    entry = m_Textures.erase(entry);
+  }
+  m_LoadedBytes = 0;
+  TrimKept();
+  for (auto entry = m_Images.begin(); entry != m_Images.end();) {
+    if (entry->first == 0) {
+      ++entry;
+      continue;
+    }
+    entry = m_Images.erase(entry);
+  }
+}
+
+void cTextureManager::ReleaseLoaded() {
   for (auto entry = m_Textures.begin(); entry != m_Textures.end();) {
     if (entry->first == 0) {
       ++entry;
@@ -138,11 +208,27 @@ void cTextureManager::UnloadAll() {
     if (entry->second.texture) entry->second.texture->Release();
     entry = m_Textures.erase(entry);
   }
-  for (auto entry = m_Images.begin(); entry != m_Images.end();) {
-    if (entry->first == 0) {
-      ++entry;
-      continue;
-    }
-    entry = m_Images.erase(entry);
+  m_LoadedBytes = 0;
+}
+
+void cTextureManager::TrimKept() {
+  while (m_LoadedBytes + m_KeptBytes > m_KeptBudget && !m_Kept.empty()) {
+    auto oldest = m_Kept.begin();
+    for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    m_KeptBytes -= Bytes(oldest->second);
+    oldest->second.texture->Release();
+    m_Kept.erase(oldest);
   }
+}
+
+void cTextureManager::SetKeptBudget(std::size_t bytes) {
+  m_KeptBudget = bytes;
+  TrimKept();
+}
+
+void cTextureManager::DropKept() {
+  for (auto& entry : m_Kept) entry.second.texture->Release();
+  m_Kept.clear();
+  m_KeptBytes = 0;
 }

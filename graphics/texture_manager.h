@@ -1,13 +1,18 @@
 #pragma once
 // Textures loaded by file name from "assets\textures\" and images cut from them, both by integer id.
 // Entry 0 of each map is a placeholder that every unload keeps: texture 0 has no texture and stands
-// for a file that could not be loaded; image 0 shows it whole (32 x 32).
+// for a file that could not be loaded; image 0 shows it whole (32 x 32). Textures an unload lets go of
+// are kept by path and used again by a later load of the same unchanged file, so screens and levels
+// entered again do not read and decode their pictures again; loaded and kept textures together stay
+// within a budget, the kept ones used least recently going first.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "core/value_types.h"
 #include "platform/graphics_device.h"
+#include "platform/texture_loader.h"
 
 class cRenderer;
 
@@ -16,6 +21,8 @@ struct cTexture {
   std::string path;                   // folder + file name, lower-cased
   std::uint32_t width = 0;            // the texture's size: the file's rounded up to powers of two
   std::uint32_t height = 0;
+  plat::FileStamp stamp;              // the file as it was read
+  std::uint64_t lastUse = 0;          // the manager's count of loads at its last load
 };
 
 struct cImage {
@@ -54,15 +61,42 @@ class cTextureManager {
   void DrawImage(std::uint32_t imageId, std::int32_t x, std::int32_t y, std::uint32_t colour, float angle,
                  float scaleX, float scaleY, std::uint8_t mirror);
 
-  // Releases every texture but texture 0 and forgets every image but image 0.
+  // Lets go of every texture but texture 0 and forgets every image but image 0. The textures are kept
+  // for a later load; after a change of the renderer's display mode they are released, with every kept
+  // one.
   void UnloadAll();
+
+  // The bytes of texels loaded and kept textures may hold together: beyond it kept textures are
+  // released, least recently used first (loaded ones always stay).
+  void SetKeptBudget(std::size_t bytes);
+  // Releases every kept texture.
+  void DropKept();
 
   std::size_t TextureCount() const { return m_Textures.size(); }
   std::size_t ImageCount() const { return m_Images.size(); }
+  std::size_t KeptCount() const { return m_Kept.size(); }
+  std::size_t KeptBytes() const { return m_KeptBytes; }
+  std::size_t LoadedBytes() const { return m_LoadedBytes; }
+
+  static constexpr std::size_t kDefaultKeptBudget = std::size_t{96} << 20;
 
  private:
+  // A kept texture of the path made from the file as it is now, taken out of the kept ones; null
+  // without one (a kept texture of a changed or missing file is released).
+  plat::ITexture* TakeKept(const std::string& path, plat::FileStamp& stamp);
+  void TrimKept();
+  void ReleaseLoaded();
+  bool DisplayMode() const;
+  static std::size_t Bytes(const cTexture& texture);
+
   cRenderer* m_Renderer;
   std::string m_Folder;
   std::map<std::uint32_t, cTexture> m_Textures;
   std::map<std::uint32_t, cImage> m_Images;
+  std::map<std::string, cTexture> m_Kept;  // by path
+  std::size_t m_KeptBytes = 0;
+  std::size_t m_LoadedBytes = 0;
+  std::size_t m_KeptBudget = kDefaultKeptBudget;
+  std::uint64_t m_Uses = 0;
+  bool m_Fullscreen = false;  // the display mode the textures were made in
 };

@@ -17,7 +17,7 @@ std::int32_t Clamp(std::int32_t value) { return std::min(std::max(value, 1), cTi
 }  // namespace
 
 cTileMap::cTileMap(cRenderer* renderer)
-    : m_Cells(kCellCount, cTile(0, 0)), m_Renderer(renderer), m_Blank(0, 0) {
+    : m_Cells(kCellCount, cTile::Cell(0)), m_Renderer(renderer), m_Blank(cTile::Cell(0)) {
   m_Blank.SetVisible(0);
   m_Blank.SetAnimated(0);
   m_Blank.SetColour(0xFFFFFFFFu);

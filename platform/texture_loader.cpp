@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <list>
-#include <map>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -68,75 +66,63 @@ bool LoadPicture(const std::string& hostPath, Image& out) {
 
 namespace {
 
-// Decoded, keyed and padded pictures of recent loads. Every screen and level entry unloads its textures
-// and loads the same HUD, sheets and pictures again; decoding a large PNG takes tens of milliseconds, so
-// the ready pixels are kept (up to a memory budget, least recently used first out). An entry is used only
-// while the file's size and modification time are unchanged.
-class PictureCache {
- public:
-  bool Find(const std::string& path, const struct stat& st, Image& out) {
-    auto hit = m_Entries.find(path);
-    if (hit == m_Entries.end()) return false;
-    Entry& entry = hit->second;
-    if (entry.size != st.st_size || entry.mtime != st.st_mtim.tv_sec || entry.mtimeNs != st.st_mtim.tv_nsec) {
-      Drop(hit);
-      return false;
-    }
-    m_Order.splice(m_Order.begin(), m_Order, entry.order);
-    out = entry.image;
-    return true;
+bool StatPicture(const std::string& hostPath, FileStamp& out) {
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  out.size = static_cast<std::int64_t>(st.st_size);
+  out.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  out.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  return true;
+}
+
+// Decodes a picture straight into the padded texel layout, in one conversion pass (pictures with a
+// palette or a colour key are converted as a whole surface first, so their key turns transparent).
+bool DecodePadded(const std::string& hostPath, Image& out) {
+  SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+  if (!loaded) return false;
+  if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return false;
+    loaded = argb;
   }
-
-  void Store(const std::string& path, const struct stat& st, const Image& image) {
-    const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
-    if (bytes > kBudgetBytes) return;
-    auto old = m_Entries.find(path);
-    if (old != m_Entries.end()) Drop(old);
-    while (m_Bytes + bytes > kBudgetBytes && !m_Order.empty()) Drop(m_Entries.find(m_Order.back()));
-    m_Order.push_front(path);
-    m_Entries[path] = Entry{image, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, m_Order.begin()};
-    m_Bytes += bytes;
+  const int width = loaded->w;
+  const int height = loaded->h;
+  bool ok = width > 0 && height > 0 && width <= kMaxTextureSide && height <= kMaxTextureSide &&
+            SDL_LockSurface(loaded) == 0;
+  Image image;
+  if (ok) {
+    image.width = NextPowerOfTwo(width);
+    image.height = NextPowerOfTwo(height);
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
+    ok = SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
+                           SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                           image.width * static_cast<int>(sizeof(std::uint32_t))) == 0;
+    SDL_UnlockSurface(loaded);
   }
-
- private:
-  static constexpr std::size_t kBudgetBytes = 128u << 20;
-  struct Entry {
-    Image image;
-    off_t size;
-    time_t mtime;
-    long mtimeNs;
-    std::list<std::string>::iterator order;
-  };
-  void Drop(std::map<std::string, Entry>::iterator it) {
-    m_Bytes -= it->second.image.pixels.size() * sizeof(std::uint32_t);
-    m_Order.erase(it->second.order);
-    m_Entries.erase(it);
-  }
-
-  std::map<std::string, Entry> m_Entries;
-  std::list<std::string> m_Order;  // most recently used first
-  std::size_t m_Bytes = 0;
-};
-
-PictureCache g_PictureCache;
+  SDL_FreeSurface(loaded);
+  if (!ok) return false;
+  ApplyColourKey(image);
+  out = std::move(image);
+  return true;
+}
 
 }  // namespace
 
-bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out) {
+bool FileStamp::operator==(const FileStamp& other) const {
+  return size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+}
+
+bool StampPicture(FileSystem* files, const std::string& gamePath, FileStamp& out) {
+  return StatPicture(files ? files->Resolve(gamePath) : gamePath, out);
+}
+
+bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out, FileStamp* stamp) {
   const std::string hostPath = files ? files->Resolve(gamePath) : gamePath;
-  struct stat st;
-  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (g_PictureCache.Find(hostPath, st, out)) return true;
-  Image picture;
-  if (!LoadPicture(hostPath, picture)) return false;
-  if (picture.width > kMaxTextureSide || picture.height > kMaxTextureSide) return false;
-  ApplyColourKey(picture);
-  // A picture already a power of two in each direction is taken as it is, without a second copy.
-  if (picture.width == NextPowerOfTwo(picture.width) && picture.height == NextPowerOfTwo(picture.height))
-    out = std::move(picture);
-  else
-    out = PadToPowerOfTwo(picture);
-  g_PictureCache.Store(hostPath, st, out);
+  FileStamp read;
+  if (!StatPicture(hostPath, read)) return false;
+  if (!DecodePadded(hostPath, out)) return false;
+  if (stamp) *stamp = read;
   return true;
 }
 

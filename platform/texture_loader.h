@@ -24,9 +24,23 @@ Image PadToPowerOfTwo(const Image& image);
 // Reads a picture file as 0xAARRGGBB pixels. False when it cannot be read.
 bool LoadPicture(const std::string& hostPath, Image& out);
 
+// What a picture file was when it was read (size and modification time): a texture made from it is used
+// again only while the file still matches.
+struct FileStamp {
+  std::int64_t size = -1;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  bool operator==(const FileStamp& other) const;
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The stamp of the regular file at a game path (resolved through files when given); false without one.
+bool StampPicture(FileSystem* files, const std::string& gamePath, FileStamp& out);
+
 // A texture's pixels from a game path ("assets\textures\x.png", resolved through files when given):
-// read, colour-keyed and padded. False when the file cannot be read or is too large.
-bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out);
+// read, colour-keyed and padded, with the file's stamp when asked. False when the file cannot be read or
+// is too large. Every call reads the file.
+bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out, FileStamp* stamp = nullptr);
 
 // Writes width x height 0xAARRGGBB pixels as a PNG, opaque unless keepAlpha is set.
 bool SavePng(const std::string& hostPath, const std::uint32_t* pixels, int width, int height, bool keepAlpha = false);

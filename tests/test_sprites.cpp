@@ -60,7 +60,9 @@ class SpriteTest : public ::testing::Test {
     world.m[1][1] = -1.0f;
     renderer_->SetWorldTransform(world);
   }
-  void Draw(cDrawable& drawable) {
+  // Any drawable, or a tile (which draws the same way without being one).
+  template <typename Drawable>
+  void Draw(Drawable& drawable) {
     const std::uint32_t white = 0xFFFFFFFFu;
     renderer_->BeginFrame(true, &white);
     drawable.Draw();

@@ -225,6 +225,78 @@ TEST_F(TexturesTest, ReleasingABoundTextureIsSafe) {
   EXPECT_EQ(At(100, 0), 0x808080u);
 }
 
+// After an unload the same unchanged file gives back the very texture it made, under the new id, while a
+// file changed or removed since is read again (or refused) and its old texture let go of.
+TEST_F(TexturesTest, UnloadedTexturesAreUsedAgainWhileTheirFileIsUnchanged) {
+  const std::uint32_t square = textures_->LoadTexture("square.png");
+  const std::uint32_t odd = textures_->LoadTexture("odd.png");
+  ASSERT_NE(textures_->LoadTexture("wide.png"), 0u);
+  plat::ITexture* const squareTexture = textures_->GetTexture(square);
+  plat::ITexture* const oddTexture = textures_->GetTexture(odd);
+  textures_->UnloadAll();
+  EXPECT_EQ(textures_->KeptCount(), 3u);
+  EXPECT_EQ(textures_->KeptBytes(), (64u * 64u + 64u * 8u + 128u * 64u) * 4u);
+
+  Write("square.png", Filled(16, 16, 0xFF123456u));
+  std::filesystem::remove(dir_ + "/assets/textures/Wide.PNG");
+  EXPECT_EQ(textures_->LoadTexture("wide.png"), 0u) << "a removed file is not served from an earlier load";
+  const std::uint32_t oddAgain = textures_->LoadTexture("ODD.png");
+  EXPECT_EQ(oddAgain, 1u);
+  EXPECT_EQ(textures_->GetTexture(oddAgain), oddTexture);
+  EXPECT_EQ(textures_->GetTextureWidth(oddAgain), 64u);
+  const std::uint32_t squareAgain = textures_->LoadTexture("square.png");
+  EXPECT_EQ(textures_->GetTextureWidth(squareAgain), 16u) << "the changed file is read again";
+  EXPECT_NE(textures_->GetTexture(squareAgain), squareTexture);
+  EXPECT_EQ(textures_->KeptCount(), 0u);
+  EXPECT_EQ(textures_->KeptBytes(), 0u);
+
+  const std::uint32_t image = textures_->CreateImage(oddAgain, cUVRect(0.0f, 33.0f / 64.0f, 0.0f, 1.0f));
+  DrawOverWhite(image, 0, 0);
+  EXPECT_EQ(At(32, 7), 0x202020u);
+  EXPECT_EQ(At(33, 0), 0xFFFFFFu);
+}
+
+// Loaded and kept textures stay within the budget together, the kept ones used least recently going
+// first, both when an unload keeps textures and when a load makes a new one; a change of display mode
+// lets go of every kept texture.
+TEST_F(TexturesTest, KeptTexturesStayWithinTheBudgetAndGoWithTheDisplayMode) {
+  const std::uint32_t square = textures_->LoadTexture("square.png");  // 16 KB
+  textures_->LoadTexture("wide.png");                                 // 32 KB
+  plat::ITexture* const squareTexture = textures_->GetTexture(square);
+  EXPECT_EQ(textures_->LoadTexture("SQUARE.png"), square) << "a second load is a use too";
+  textures_->SetKeptBudget(40u << 10);
+  EXPECT_EQ(textures_->LoadedBytes(), 48u << 10) << "loaded textures stay whatever the budget";
+  textures_->UnloadAll();
+  EXPECT_EQ(textures_->KeptCount(), 1u);
+  EXPECT_EQ(textures_->KeptBytes(), 16u << 10);
+  EXPECT_EQ(textures_->GetTexture(textures_->LoadTexture("square.png")), squareTexture);
+
+  textures_->LoadTexture("odd.png");  // 2 KB, used after the square
+  textures_->UnloadAll();
+  ASSERT_EQ(textures_->KeptCount(), 2u);
+  const std::uint32_t wide = textures_->LoadTexture("wide.png");
+  EXPECT_EQ(textures_->LoadedBytes(), 32u << 10);
+  EXPECT_EQ(textures_->KeptBytes(), 2u << 10) << "the square made room for the new texture";
+  EXPECT_EQ(textures_->GetTextureWidth(wide), 128u);
+
+  textures_->SetKeptBudget(0);
+  textures_->UnloadAll();
+  EXPECT_EQ(textures_->KeptCount(), 0u);
+
+  textures_->SetKeptBudget(cTextureManager::kDefaultKeptBudget);
+  textures_->LoadTexture("square.png");
+  textures_->LoadTexture("odd.png");
+  textures_->UnloadAll();
+  ASSERT_EQ(textures_->KeptCount(), 2u);
+  ASSERT_EQ(renderer_->CreateDevice(!renderer_->IsFullscreen()), plat::kOk);
+  EXPECT_EQ(textures_->KeptCount(), 0u);
+  EXPECT_EQ(textures_->KeptBytes(), 0u);
+  const std::uint32_t again = textures_->LoadTexture("odd.png");
+  EXPECT_EQ(again, 1u);
+  textures_->UnloadAll();
+  EXPECT_EQ(textures_->KeptCount(), 1u) << "textures of the new mode are kept again";
+}
+
 }  // namespace
 
 TEST_F(TexturesTest, RepeatedLoadsFollowTheFileOnDisk) {

@@ -339,6 +339,52 @@ TEST_F(TileMap, UpdateAllStepsTheCellsOfTheLevelOnly) {
   EXPECT_TRUE(map->GetCell(3, 1)->HasShape());
 }
 
+// A picture tile keeps its id and playback through copies (each copy plays on by itself) and draws its
+// current frame where it stands; a cell that animated is plain again after a reset.
+TEST_F(TileMap, TilesKeepIdAndPlaybackThroughCopies) {
+  map->LoadTileset("grass_tiles.png", 1);
+  const std::uint32_t types[2] = {5, 40};
+  cAnimationManager* animations = g_Renderer->GetAnimationManager();
+  const std::uint32_t twoFrames =
+      animations->AddAnimation({map->GetTypeImage(&types[0]), map->GetTypeImage(&types[1])}, 10);
+  cTile picture(7, 0);
+  picture.SetImage(twoFrames);
+  picture.SetAnimated(1);
+  picture.Restart();
+  game.platform.clock.AdvanceSeconds(0.015);
+  picture.Update();
+  ASSERT_EQ(picture.GetAnimState().frame, 1u);
+
+  cTile copy(picture);
+  cTile assigned = cTile::Cell(3);
+  assigned = picture;
+  for (const cTile* tile : {&copy, &assigned}) {
+    EXPECT_EQ(tile->GetId(), 7u);
+    EXPECT_EQ(tile->GetAnimState().frame, 1u);
+    EXPECT_EQ(tile->IsAnimated(), 1);
+  }
+  game.platform.clock.AdvanceSeconds(0.01);
+  copy.Update();
+  EXPECT_EQ(copy.GetAnimState().frame, 0u);
+  EXPECT_EQ(picture.GetAnimState().frame, 1u);
+
+  picture.SetPosition(40, 8);
+  EXPECT_EQ(picture.GetImage(), twoFrames);
+  const auto asTile = Frame(0, 0, [&] { picture.Draw(); });
+  const auto secondFrame =
+      Frame(0, 0, [&] { textures->DrawImage(map->GetTypeImage(&types[1]), 40, 8, kWhite, 0.0f, 1.0f, 1.0f, 0); });
+  EXPECT_EQ(asTile, secondFrame);
+  EXPECT_NE(asTile, Frame(0, 0, [] {}));
+
+  cTile* cell = map->GetCell(2, 3);
+  EXPECT_EQ(cell->GetId(), 0u);
+  *cell = picture;
+  map->Reset();
+  EXPECT_EQ(cell->GetId(), 0u);
+  EXPECT_EQ(cell->IsAnimated(), 0);
+  EXPECT_EQ(cell->GetImage(), map->GetCell(0, 0)->GetImage());
+}
+
 // Every tile type a cell can take gets its shape: edges by number (0 none) for the top, the bottom, the
 // left wall and the right wall, and the tile types of each shape.
 TEST_F(TileMap, EveryTileTypeGivesTheCellItsShape) {

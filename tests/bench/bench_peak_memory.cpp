@@ -2,7 +2,8 @@
 // window): after start-up with the title on screen, and with the 500 x 40 level entered and drawn.
 // Run it under a display (for example xvfb-run) to count what presenting a frame costs; with
 // SDL_VIDEODRIVER=dummy it counts the rest. The figures are the process's peak resident set (VmHWM), so
-// run one case per process (--benchmark_filter). Argument 0 keeps no decoded sounds between loads.
+// run one case per process (--benchmark_filter). Argument 0 keeps no decoded sounds between loads. The
+// texel bytes of the loaded textures and of those kept from earlier screens are reported beside them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,8 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
@@ -57,10 +60,17 @@ void BM_PeakMemory_SdlPlatform(benchmark::State& state) {
     g_Game->SetState(states::Enter(states::kTitleMenu));
     RunFor(1.0);
     state.counters["title_MB"] = PeakMb();
+    if (g_Renderer)
+      state.counters["title_textures_MB"] = g_Renderer->GetTextureManager()->LoadedBytes() / (1024.0 * 1024.0);
     g_Game->SetState(states::Enter(states::kGrass1));
     if (!g_Game->LoadLevel("bench.xml")) state.SkipWithError("the level did not load");
     RunFor(1.0);
     state.counters["level_MB"] = PeakMb();
+    if (g_Renderer) {
+      const cTextureManager* textures = g_Renderer->GetTextureManager();
+      state.counters["level_textures_MB"] = textures->LoadedBytes() / (1024.0 * 1024.0);
+      state.counters["kept_textures_MB"] = textures->KeptBytes() / (1024.0 * 1024.0);
+    }
     state.counters["start_MB"] = before;
     ShutdownApp();
     g_MainWindow = nullptr;

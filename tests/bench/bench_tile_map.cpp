@@ -1,5 +1,5 @@
-// Drawing a baked tile layer costs what is on screen, not what the level holds; and what the two
-// 500 x 500 cell grids cost in memory at start-up.
+// Drawing a baked tile layer costs what is on screen, not what the level holds; and what the 500 x 500
+// cell grid costs in memory at start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,7 +69,7 @@ void BM_DrawLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLayer)->Args({25, 19})->Args({500, 40})->Args({500, 500})->Unit(benchmark::kMicrosecond);
 
-// The process's memory before and after start-up, which makes both cell grids with the renderer.
+// The process's memory before and after start-up, which makes the cell grid with the renderer.
 void BM_StartupMemory(benchmark::State& state) {
   for (auto _ : state) {
     const long before = ResidentKb();
@@ -79,7 +79,7 @@ void BM_StartupMemory(benchmark::State& state) {
     state.counters["rss_before_kb"] = static_cast<double>(before);
     state.counters["rss_after_kb"] = static_cast<double>(after);
     state.counters["cell_bytes"] = static_cast<double>(sizeof(cTile));
-    state.counters["grids_mb"] = 2.0 * cTileMap::kCellCount * sizeof(cTile) / (1024.0 * 1024.0);
+    state.counters["grid_mb"] = static_cast<double>(cTileMap::kCellCount) * sizeof(cTile) / (1024.0 * 1024.0);
   }
 }
 BENCHMARK(BM_StartupMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
