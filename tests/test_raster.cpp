@@ -1,5 +1,6 @@
 // The rasteriser's shortcuts against its plain paths: turned quads filled between their four edges,
-// lazily written clears, and the row blending of sampled and copied texels, all bit for bit.
+// lazily written clears, the row blending of sampled and copied texels, texture rows blended by their
+// clear, opaque and mixed runs, and the AVX2 kernels against the SSE2 ones, all bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "platform/graphics_device.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/raster/pixel_math.h"
+#include "platform/raster/soft_texture.h"
 #include "platform/raster/software_device.h"
 #include "platform/raster/span_blend.h"
 
@@ -29,6 +31,27 @@ plat::Image MixedPicture(int width, int height, std::mt19937& rng) {
       const std::uint32_t alpha = (x / 3 + y / 5) % 4 == 0 ? alphas[rng() % 7] : alphas[(x / 6 + y / 6) % 7];
       image.pixels.push_back((alpha << 24) | (rng() & 0xFFFFFFu));
     }
+  return image;
+}
+
+// Drawn art: opaque and clear blocks of many widths with translucent rims, so that rows have long clear
+// and opaque runs as well as short ones.
+plat::Image CutoutPicture(int width, int height, std::mt19937& rng) {
+  plat::Image image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t alpha = 0;
+    for (int x = 0, left = 0; x < width; ++x, --left) {
+      if (left <= 0) {
+        const std::uint32_t kinds[] = {0x00, 0xFF, 0xFF, 0x00, 0x9A};
+        alpha = kinds[rng() % 5];
+        left = 1 + static_cast<int>(rng() % 24);
+        if (alpha != 0x9A && (y % 9 == 0)) alpha = 0x40;  // a translucent line now and then
+      }
+      image.pixels.push_back((alpha << 24) | (rng() & 0xFFFFFFu));
+    }
+  }
   return image;
 }
 
@@ -57,11 +80,13 @@ class RasterPaths : public ::testing::Test {
     std::mt19937 rng(11);
     const int sizes[][2] = {{32, 32}, {64, 16}, {1, 1}, {8, 128}, {100, 50}};
     for (const auto& size : sizes) textures_.push_back(device_->CreateTexture(MixedPicture(size[0], size[1], rng)));
+    textures_.push_back(device_->CreateTexture(CutoutPicture(128, 64, rng)));
     textures_.push_back(device_->CreateTexture(OpaquePicture(64, 64, rng)));
   }
   void TearDown() override {
     for (plat::ITexture* texture : textures_) texture->Release();
     device_->SetFastPaths(true);
+    plat::raster::SetAvx2Kernels(true);
     renderer_.reset();
     platform_.reset();
   }
@@ -77,18 +102,20 @@ class RasterPaths : public ::testing::Test {
 TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
   // Turned, sheared and tiny quads of every kind (tinted, translucent, wrapping, mirrored, untextured
   // and convex or not), with clears and an opaque full-width picture in between, through camera and
-  // zoom: the frame read mid-way and at the end is the same on both paths.
+  // zoom: the frame read mid-way and at the end is the same on the general path (SSE2 kernels) as with
+  // the shortcuts, on AVX2 kernels where the CPU has them and on SSE2 ones.
   const std::uint32_t colours[] = {kWhite, 0x80FFFFFFu, 0xFF7F3FC0u, 0x40A0FF20u, 0x01FFFFFFu, 0xFF000000u};
   for (int round = 0; round < 6; ++round) {
     std::mt19937 world(static_cast<unsigned>(100 + round));
     const float zoom = round % 2 ? std::uniform_real_distribution<float>(0.0f, 300.0f)(world) : 0.0f;
     const plat::Mat4 camera = CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
-    std::vector<std::uint32_t> frames[2], middles[2];
-    for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::uint32_t> frames[3], middles[3];
+    for (int pass = 0; pass < 3; ++pass) {
       std::mt19937 draws(static_cast<unsigned>(round));
       auto dInt = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draws); };
       auto dReal = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draws); };
-      device_->SetFastPaths(pass == 0);
+      device_->SetFastPaths(pass != 2);
+      plat::raster::SetAvx2Kernels(pass == 0);
       renderer_->SetWorldTransform(camera);
       const std::uint32_t clear = 0xFF336699u;
       renderer_->BeginFrame(true, &clear);
@@ -101,12 +128,38 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
           if (dInt(0, 1)) renderer_->ClearTarget(0xFF000000u | draws());
         } else if (kind == 1) {
           // Four corners anywhere, one colour: convex or not, some in a line.
-          renderer_->BindTexture(dInt(0, 1) ? nullptr : textures_[dInt(0, 5)]);
+          renderer_->BindTexture(dInt(0, 1) ? nullptr : textures_[dInt(0, 6)]);
           plat::Vertex fan[4];
           const std::uint32_t colour = colours[dInt(0, 5)];
           for (plat::Vertex& v : fan)
             v = plat::Vertex{dReal(-50.0f, 850.0f), -dReal(-50.0f, 650.0f), 0.0f, colour, dReal(-2, 2), dReal(-2, 2)};
           if (dInt(0, 3) == 0) fan[2] = plat::Vertex{(fan[1].x + fan[3].x) / 2, (fan[1].y + fan[3].y) / 2, 0.0f, colour, 0, 0};
+          device_->DrawTriangleFan(fan, 2);
+        } else if (kind == 9) {
+          // Screen pixels (like text), clipped; the caller's buffer may be reused at once.
+          std::mt19937 local(static_cast<unsigned>(draws()));
+          const plat::Image picture = MixedPicture(dInt(1, 90), dInt(1, 70), local);
+          std::vector<std::uint32_t> scratch = picture.pixels;
+          const int x = dInt(-60, 820), y = dInt(-60, 620);
+          const plat::Rect clip{dInt(-10, 400), dInt(-10, 300), dInt(300, 810), dInt(250, 610)};
+          device_->DrawScreenPixels(scratch.data(), picture.width, picture.height, picture.width, x, y, clip,
+                                    colours[dInt(0, 5)]);
+          std::fill(scratch.begin(), scratch.end(), 0xFF00FF00u);
+        } else if (kind == 3 || kind == 4) {
+          // Upright, texel for pixel, wrapping: texture rows blended by their runs.
+          plat::ITexture* texture = textures_[dInt(0, 6)];
+          const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+          const int w = dInt(1, 300), h = dInt(1, 200), x = dInt(-100, 850), y = dInt(-100, 650);
+          const float l = static_cast<float>(dInt(-64, 64)) / tw, t = static_cast<float>(dInt(-64, 64)) / th;
+          const float r = l + static_cast<float>(w) / tw, b = t + static_cast<float>(h) / th;
+          const float x0 = static_cast<float>(x) - 0.5f, y0 = static_cast<float>(y) - 0.5f;
+          const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
+          const std::uint32_t colour = colours[dInt(0, 5)];
+          const plat::Vertex fan[4] = {{x0, y0, 0.0f, colour, l, t},
+                                       {x1, y0, 0.0f, colour, r, t},
+                                       {x1, y1, 0.0f, colour, r, b},
+                                       {x0, y1, 0.0f, colour, l, b}};
+          renderer_->BindTexture(texture);
           device_->DrawTriangleFan(fan, 2);
         } else {
           const float l = dReal(-1.5f, 1.5f), t = dReal(-1.5f, 1.5f);
@@ -114,7 +167,7 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
           const int w = dInt(0, 2) == 0 ? dInt(1, 6) : dInt(1, 260), h = dInt(0, 2) == 0 ? dInt(1, 6) : dInt(1, 260);
           const int x = dInt(-100, 850), y = dInt(-100, 650);
           const float angle = kind == 2 ? 3.14159265f : dReal(-7.0f, 7.0f);
-          renderer_->DrawQuad(dInt(0, 6) == 0 ? nullptr : textures_[dInt(0, 5)], uv, plat::Rect{x, y, x + w, y + h},
+          renderer_->DrawQuad(dInt(0, 6) == 0 ? nullptr : textures_[dInt(0, 6)], uv, plat::Rect{x, y, x + w, y + h},
                               colours[dInt(0, 5)], angle, static_cast<std::uint8_t>(dInt(0, 1)));
         }
         if (k == 80) {
@@ -125,61 +178,117 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
       renderer_->EndFrame(true);
       device_->ReadBack(frames[pass]);
     }
-    EXPECT_TRUE(middles[0] == middles[1]) << "round " << round << ", read mid-frame";
-    EXPECT_TRUE(frames[0] == frames[1]) << "round " << round;
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_TRUE(middles[pass] == middles[2]) << "round " << round << ", pass " << pass << ", read mid-frame";
+      EXPECT_TRUE(frames[pass] == frames[2]) << "round " << round << ", pass " << pass;
+    }
   }
 }
 
 TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
-  // Every kind of tint, runs of every length around the four-pixel groups, texel steps that wrap,
-  // mirror and turn, in 32.32 fixed point modulo 2^64.
+  // Every kind of tint, runs of every length around the four- and eight-pixel groups, texel steps that
+  // wrap, mirror and turn, in 32.32 fixed point modulo 2^64; on the AVX2 kernels (where the CPU has
+  // them) and on the SSE2 ones.
   using namespace plat::raster;
-  std::mt19937 rng(5);
-  const int shift = 4;  // a 16 x 8 texture
-  std::vector<std::uint32_t> texels(16 * 8);
-  const std::uint32_t alphas[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
-  const std::uint32_t colours[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x00FFFFFFu, 0xFF102030u, 0x7FFFA0C0u};
-  for (int round = 0; round < 300; ++round) {
-    for (std::uint32_t& t : texels)
-      t = ((round % 3 == 0 ? alphas[(&t - texels.data()) / 5 % 6] : alphas[rng() % 6]) << 24) | (rng() & 0xFFFFFFu);
-    const std::uint32_t colour = round % 4 == 3 ? static_cast<std::uint32_t>(rng()) : colours[round % 5];
-    auto wide = [&]() { return (static_cast<std::uint64_t>(rng()) << 32) | rng(); };
-    const std::uint64_t steps[] = {1ull << 32, 0xFFFFFFFFull << 32, wide(), (1ull << 31) + 12345, 0};
-    const std::uint64_t sdx = steps[rng() % 5], tdx = round % 2 ? steps[rng() % 5] : 0;
-    const TexelWalk walk(texels.data(), shift, 15, 7, wide(), sdx, wide(), wide(), tdx, wide());
+  for (bool avx2 : {true, false}) {
+    SetAvx2Kernels(avx2);
+    std::mt19937 rng(5);
+    const int shift = 4;  // a 16 x 8 texture
+    std::vector<std::uint32_t> texels(16 * 8);
+    const std::uint32_t alphas[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
+    const std::uint32_t colours[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x00FFFFFFu, 0xFF102030u, 0x7FFFA0C0u};
+    for (int round = 0; round < 300; ++round) {
+      for (std::uint32_t& t : texels)
+        t = ((round % 3 == 0 ? alphas[(&t - texels.data()) / 5 % 6] : alphas[rng() % 6]) << 24) | (rng() & 0xFFFFFFu);
+      const std::uint32_t colour = round % 4 == 3 ? static_cast<std::uint32_t>(rng()) : colours[round % 5];
+      auto wide = [&]() { return (static_cast<std::uint64_t>(rng()) << 32) | rng(); };
+      const std::uint64_t steps[] = {1ull << 32, 0xFFFFFFFFull << 32, wide(), (1ull << 31) + 12345, 0};
+      const std::uint64_t sdx = steps[rng() % 5], tdx = round % 2 ? steps[rng() % 5] : 0;
+      const TexelWalk walk(texels.data(), shift, 15, 7, wide(), sdx, wide(), wide(), tdx, wide());
 
-    std::vector<std::uint32_t> target(40 * 12), want;
-    for (std::uint32_t& p : target) p = 0xFF000000u | (rng() & 0xFFFFFFu);
-    want = target;
-    std::vector<PixelRun> runs;
-    for (int y = 0; y < 12; ++y) {
-      const int x = static_cast<int>(rng() % 20), count = static_cast<int>(rng() % (40 - x + 1));
-      runs.push_back(PixelRun{target.data() + y * 40 + x, x, y, count});
-      std::uint64_t s = walk.sBase + walk.sdx * static_cast<std::uint64_t>(x) + walk.sdy * static_cast<std::uint64_t>(y);
-      std::uint64_t t = walk.tBase + walk.tdx * static_cast<std::uint64_t>(x) + walk.tdy * static_cast<std::uint64_t>(y);
-      for (int k = 0; k < count; ++k, s += walk.sdx, t += walk.tdx) {
-        const std::uint32_t texel = texels[(((t >> 32) & 7) << shift) | ((s >> 32) & 15)];
-        BlendPixel(&want[static_cast<std::size_t>(y * 40 + x + k)], ModulateArgb(texel, colour));
+      std::vector<std::uint32_t> target(40 * 12), want;
+      for (std::uint32_t& p : target) p = 0xFF000000u | (rng() & 0xFFFFFFu);
+      want = target;
+      std::vector<PixelRun> runs;
+      for (int y = 0; y < 12; ++y) {
+        const int x = static_cast<int>(rng() % 20), count = static_cast<int>(rng() % (40 - x + 1));
+        runs.push_back(PixelRun{target.data() + y * 40 + x, x, y, count});
+        std::uint64_t s = walk.sBase + walk.sdx * static_cast<std::uint64_t>(x) + walk.sdy * static_cast<std::uint64_t>(y);
+        std::uint64_t t = walk.tBase + walk.tdx * static_cast<std::uint64_t>(x) + walk.tdy * static_cast<std::uint64_t>(y);
+        for (int k = 0; k < count; ++k, s += walk.sdx, t += walk.tdx) {
+          const std::uint32_t texel = texels[(((t >> 32) & 7) << shift) | ((s >> 32) & 15)];
+          BlendPixel(&want[static_cast<std::size_t>(y * 40 + x + k)], ModulateArgb(texel, colour));
+        }
       }
-    }
-    BlendWalk(runs.data(), static_cast<int>(runs.size()), walk, colour);
-    ASSERT_EQ(target, want) << "sampled, round " << round;
+      BlendWalk(runs.data(), static_cast<int>(runs.size()), walk, colour);
+      ASSERT_EQ(target, want) << "sampled, round " << round;
 
-    // The same texels taken whole rows at a time: a pitched block, and a list of runs.
-    std::vector<std::uint32_t> pitched = target, listed = target;
-    want = target;
-    const int count = static_cast<int>(rng() % 17), rows = static_cast<int>(rng() % 9);
-    std::vector<TexelRun> list;
-    for (int r = 0; r < rows; ++r) {
-      list.push_back(TexelRun{listed.data() + r * 40 + 3, texels.data() + r * 16, count});
-      for (int k = 0; k < count; ++k)
-        BlendPixel(&want[static_cast<std::size_t>(r * 40 + 3 + k)], ModulateArgb(texels[static_cast<std::size_t>(r * 16 + k)], colour));
+      // The same texels taken whole rows at a time: a pitched block, and a list of runs.
+      std::vector<std::uint32_t> pitched = target, listed = target;
+      want = target;
+      const int count = static_cast<int>(rng() % 17), rows = static_cast<int>(rng() % 9);
+      std::vector<TexelRun> list;
+      for (int r = 0; r < rows; ++r) {
+        list.push_back(TexelRun{listed.data() + r * 40 + 3, texels.data() + r * 16, count});
+        for (int k = 0; k < count; ++k)
+          BlendPixel(&want[static_cast<std::size_t>(r * 40 + 3 + k)], ModulateArgb(texels[static_cast<std::size_t>(r * 16 + k)], colour));
+      }
+      BlendTexelRows(pitched.data() + 3, 40, texels.data(), 16, count, rows, colour);
+      BlendTexelRuns(list.data(), static_cast<int>(list.size()), colour);
+      ASSERT_EQ(pitched, want) << "pitched, round " << round << (avx2 ? ", AVX2" : "");
+      ASSERT_EQ(listed, want) << "listed, round " << round << (avx2 ? ", AVX2" : "");
     }
-    BlendTexelRows(pitched.data() + 3, 40, texels.data(), 16, count, rows, colour);
-    BlendTexelRuns(list.data(), static_cast<int>(list.size()), colour);
-    ASSERT_EQ(pitched, want) << "pitched, round " << round;
-    ASSERT_EQ(listed, want) << "listed, round " << round;
   }
+  SetAvx2Kernels(true);
+}
+
+TEST(RowBlends, TextureRowsBlendedByTheirRunsMatchThePerPixelFormulas) {
+  // Rows with clear, opaque and translucent runs of every length, cut anywhere, under every kind of
+  // colour (white, faded, tinted opaque, tinted and faded): passing over the clear runs and copying or
+  // tinting the opaque ones leaves what blending every texel leaves. The runs must also describe the
+  // row: a texel blended as clear or opaque that is not would show.
+  using namespace plat::raster;
+  const std::uint32_t colours[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xFF7F3FC0u, 0x40A0FF20u, 0x01FFFFFFu, 0xFFFFFF00u};
+  for (bool avx2 : {true, false}) {
+    SetAvx2Kernels(avx2);
+    std::mt19937 rng(17);
+    for (int round = 0; round < 60; ++round) {
+      const int shift = 2 + round % 6, width = 1 << shift, height = 4;
+      std::vector<std::uint32_t> texels;
+      const std::uint32_t alphas[] = {0x00, 0xFF, 0x00, 0xFF, 0x01, 0xFE, 0x80};
+      for (int y = 0; y < height; ++y)
+        for (int x = 0, left = 0, alpha = 0; x < width; ++x, --left) {
+          if (left <= 0) {
+            alpha = static_cast<int>(alphas[rng() % 7]);
+            left = 1 + static_cast<int>(rng() % 20);
+          }
+          texels.push_back((static_cast<std::uint32_t>(alpha) << 24) | (rng() & 0xFFFFFFu));
+        }
+      auto* texture = new SoftTexture(width, height, texels);
+      for (int y = 0; y < height; ++y) {
+        int runCount = 0;
+        const ClassRun* runs = texture->RowRuns(static_cast<std::uint32_t>(y), runCount);
+        ASSERT_GT(runCount, 0);
+        ASSERT_EQ(RunStart(runs[0]), 0);
+        for (int cut = 0; cut < 8; ++cut) {
+          const int col = static_cast<int>(rng() % static_cast<unsigned>(width));
+          const int count = static_cast<int>(rng() % static_cast<unsigned>(width - col + 1));
+          const std::uint32_t colour = colours[(round + cut) % 6];
+          std::vector<std::uint32_t> target(static_cast<std::size_t>(width)), want;
+          for (std::uint32_t& p : target) p = 0xFF000000u | (rng() & 0xFFFFFFu);
+          want = target;
+          const std::uint32_t* row = texture->Texels() + y * width;
+          for (int k = 0; k < count; ++k)
+            BlendPixel(&want[static_cast<std::size_t>(k)], ModulateArgb(row[col + k], colour));
+          BlendClassifiedRow(target.data(), row, runs, runCount, width, col, count, colour);
+          ASSERT_EQ(target, want) << "round " << round << ", row " << y << ", texels " << col << " + " << count
+                                  << ", colour " << std::hex << colour << (avx2 ? ", AVX2" : "");
+        }
+      }
+      texture->Release();
+    }
+  }
+  SetAvx2Kernels(true);
 }
 
 TEST(RasterCoverage, TrianglesAndConvexQuadsCoverWhatTheEdgeRuleCovers) {

@@ -316,7 +316,7 @@ void Rasterizer::FillRectTexelForPixel(int i0, int i1, int j0, int j1) {
       if (copy) {
         CopyRows(dst, src + c, run, rows);
       } else {
-        BlendTexelRows(dst, width_, src + c, tex.Width(), run, rows, colour_);
+        BlendClassifiedRows(dst, width_, tex.Classes(), line, c, run, rows, colour_);
       }
     }
     j += rows;
@@ -513,8 +513,24 @@ void Rasterizer::ShadeTexelRuns(const PixelRun* runs, int count) {
 }
 
 void Rasterizer::FlushTexelRuns(const TexelRun* runs, int count, bool copy) {
+  if (!copy && !fastPaths_) {
+    BlendTexelRuns(runs, count, colour_);  // every texel blended: the plain path
+    return;
+  }
   if (!copy) {
-    BlendTexelRuns(runs, count, colour_);
+    // By the texture row's runs; each run lies in one texel row, which its first texel's place tells.
+    const SoftTexture& tex = *texture_;
+    for (int k = 0; k < count; ++k) {
+      if (k + kPrefetchRows < count) {
+        PrefetchPixels(runs[k + kPrefetchRows].dst, runs[k + kPrefetchRows].count, true);
+        PrefetchPixels(runs[k + kPrefetchRows].src, runs[k + kPrefetchRows].count, false);
+      }
+      const std::size_t at = static_cast<std::size_t>(runs[k].src - tex.Texels());
+      const int col = static_cast<int>(at & tex.WidthMask());
+      int runCount = 0;
+      const ClassRun* classes = tex.RowRuns(static_cast<std::uint32_t>(at >> tex.WidthShift()), runCount);
+      BlendClassifiedRow(runs[k].dst, runs[k].src - col, classes, runCount, tex.Width(), col, runs[k].count, colour_);
+    }
     return;
   }
   for (int k = 0; k < count; ++k) {

@@ -1,11 +1,16 @@
 #include "platform/raster/span_blend.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/raster/pixel_math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace plat::raster {
@@ -27,6 +32,19 @@ std::uint64_t PlaneAt(std::uint64_t base, std::uint64_t dx, std::uint64_t dy, in
 }
 
 constexpr int kPrefetchAhead = 3;
+
+// One texel modulated by the colour over *dst, by the per-pixel formulas.
+template <Tint kTint>
+inline void BlendOne(std::uint32_t* dst, std::uint32_t t, std::uint32_t colour) {
+  if constexpr (kTint == Tint::None) {
+    BlendPixel(dst, t);
+  } else if constexpr (kTint == Tint::Alpha) {
+    BlendPixel(dst, (t & 0xFFFFFFu) | (Modulate(t >> 24, colour >> 24) << 24));
+  } else {
+    BlendPixel(dst, ModulateArgb(t, colour));
+  }
+}
+
 
 #if defined(__SSE2__)
 
@@ -116,52 +134,34 @@ inline void BlendTail(std::uint32_t* dst, __m128i source, int count, const TintL
   if (count > 2) dst[2] = d[2];
 }
 
+// The last one to three pixels of a run go one by one: gathering them into a group of four costs more
+// than blending them (and often the whole run is that short).
 template <Tint kTint>
-inline void RunWith(std::uint32_t* dst, const std::uint32_t* src, int count, const TintLanes& tint) {
+inline void RunWith(std::uint32_t* dst, const std::uint32_t* src, int count, const TintLanes& tint,
+                    std::uint32_t colour) {
   int k = 0;
   for (; k + 4 <= count; k += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
     if (AllClear(s)) continue;
     BlendFour<kTint != Tint::None>(dst + k, ApplyTint<kTint>(s, tint), true);
   }
-  if (k < count) {
-    const int left = count - k;
-    std::uint32_t s[4] = {src[k], 0, 0, 0};
-    if (left > 1) s[1] = src[k + 1];
-    if (left > 2) s[2] = src[k + 2];
-    BlendTail<kTint>(dst + k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), left, tint);
-  }
+  for (; k < count; ++k)
+    if (src[k] >> 24) BlendOne<kTint>(dst + k, src[k], colour);
 }
 
 template <Tint kTint>
 void Run(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
-  RunWith<kTint>(dst, src, count, TintLanes(colour));
+  RunWith<kTint>(dst, src, count, TintLanes(colour), colour);
 }
 
-template <Tint kTint>
-void TexelRuns(const TexelRun* runs, int count, std::uint32_t colour) {
+// Opaque texels modulated by an opaque colour: opaque results, written without reading the target.
+void TintOpaque(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
   const TintLanes tint(colour);
-  for (int r = 0; r < count; ++r) {
-    if (r + kPrefetchAhead < count) {
-      const TexelRun& ahead = runs[r + kPrefetchAhead];
-      PrefetchPixels(ahead.dst, ahead.count, true);
-      PrefetchPixels(ahead.src, ahead.count, false);
-    }
-    RunWith<kTint>(runs[r].dst, runs[r].src, runs[r].count, tint);
-  }
-}
-
-template <Tint kTint>
-void Rows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const std::uint32_t* src, std::ptrdiff_t srcPitch, int count,
-          int rows, std::uint32_t colour) {
-  const TintLanes tint(colour);
-  for (int r = 0; r < rows; ++r, dst += dstPitch, src += srcPitch) {
-    if (r + kPrefetchAhead < rows) {
-      PrefetchPixels(dst + kPrefetchAhead * dstPitch, count, true);
-      PrefetchPixels(src + kPrefetchAhead * srcPitch, count, false);
-    }
-    RunWith<kTint>(dst, src, count, tint);
-  }
+  int k = 0;
+  for (; k + 4 <= count; k += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k),
+                     ApplyTint<Tint::Full>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k)), tint));
+  for (; k < count; ++k) dst[k] = ModulateArgb(src[k], colour);
 }
 
 // -1 in the lanes where a < b as unsigned numbers.
@@ -274,31 +274,13 @@ void Colour(std::uint32_t* dst, int count, std::uint32_t colour) {
 #else
 
 template <Tint kTint>
-inline void BlendOne(std::uint32_t* dst, std::uint32_t t, std::uint32_t colour) {
-  if constexpr (kTint == Tint::None) {
-    BlendPixel(dst, t);
-  } else if constexpr (kTint == Tint::Alpha) {
-    BlendPixel(dst, (t & 0xFFFFFFu) | (Modulate(t >> 24, colour >> 24) << 24));
-  } else {
-    BlendPixel(dst, ModulateArgb(t, colour));
-  }
-}
-
-template <Tint kTint>
 void Run(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
   for (int k = 0; k < count; ++k)
     if (src[k] >> 24) BlendOne<kTint>(dst + k, src[k], colour);
 }
 
-template <Tint kTint>
-void TexelRuns(const TexelRun* runs, int count, std::uint32_t colour) {
-  for (int r = 0; r < count; ++r) Run<kTint>(runs[r].dst, runs[r].src, runs[r].count, colour);
-}
-
-template <Tint kTint>
-void Rows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const std::uint32_t* src, std::ptrdiff_t srcPitch, int count,
-          int rows, std::uint32_t colour) {
-  for (int r = 0; r < rows; ++r, dst += dstPitch, src += srcPitch) Run<kTint>(dst, src, count, colour);
+void TintOpaque(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
+  for (int k = 0; k < count; ++k) dst[k] = ModulateArgb(src[k], colour);
 }
 
 template <Tint kTint, bool kTurned>
@@ -324,44 +306,336 @@ void Colour(std::uint32_t* dst, int count, std::uint32_t colour) {
 
 #endif
 
-template <bool kTurned>
-void WalkRunsColoured(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
-  switch (TintOf(colour)) {
-    case Tint::None:
-      WalkRuns<Tint::None, kTurned>(runs, count, walk, colour);
-      break;
-    case Tint::Alpha:
-      WalkRuns<Tint::Alpha, kTurned>(runs, count, walk, colour);
-      break;
-    case Tint::Full:
-      WalkRuns<Tint::Full, kTurned>(runs, count, walk, colour);
-      break;
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#define PLUMQUILL_AVX2_KERNELS 1
+
+// The eight-pixel versions of the four-pixel code above, compiled for AVX2 whatever the build's target,
+// and only called where the CPU has it. 128-bit lanes unpack and pack alike, so the per-channel
+// arithmetic is the same lane for lane.
+namespace avx2 {
+
+#define PLUMQUILL_AVX2 __attribute__((target("avx2")))
+
+PLUMQUILL_AVX2 inline __m256i Div255Lanes(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+PLUMQUILL_AVX2 inline __m256i AlphaLanes(__m256i pixels16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+PLUMQUILL_AVX2 inline __m256i BlendLanes(__m256i s, __m256i d, __m256i a) {
+  const __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, inverse)));
+}
+
+PLUMQUILL_AVX2 inline __m256i AlphaMask() { return _mm256_set1_epi32(static_cast<int>(0xFF000000u)); }
+PLUMQUILL_AVX2 inline bool AllClear(__m256i s) { return _mm256_testz_si256(s, AlphaMask()) != 0; }
+PLUMQUILL_AVX2 inline bool AllOpaque(__m256i s) { return _mm256_testc_si256(s, AlphaMask()) != 0; }
+
+struct TintLanes8 {
+  PLUMQUILL_AVX2 explicit TintLanes8(std::uint32_t colour)
+      : channels(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256())),
+        alpha(_mm256_set1_epi32(static_cast<int>(colour >> 24))) {}
+  __m256i channels;
+  __m256i alpha;
+};
+
+template <Tint kTint>
+PLUMQUILL_AVX2 inline __m256i ApplyTint(__m256i s, const TintLanes8& tint) {
+  if constexpr (kTint == Tint::Full) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tint.channels));
+    const __m256i hi = Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tint.channels));
+    return _mm256_packus_epi16(lo, hi);
+  } else if constexpr (kTint == Tint::Alpha) {
+    const __m256i a = Div255Lanes(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), tint.alpha));
+    return _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0xFFFFFF)), _mm256_slli_epi32(a, 24));
+  } else {
+    return s;
   }
 }
 
+template <bool kMayBeClear>
+PLUMQUILL_AVX2 inline void BlendEight(std::uint32_t* dst, __m256i s, bool testOpaque) {
+  if constexpr (kMayBeClear) {
+    if (AllClear(s)) return;
+  }
+  if (testOpaque && AllOpaque(s)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
+    return;
+  }
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+  const __m256i lo = BlendLanes(slo, _mm256_unpacklo_epi8(d, zero), AlphaLanes(slo));
+  const __m256i hi = BlendLanes(shi, _mm256_unpackhi_epi8(d, zero), AlphaLanes(shi));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask()));
+}
+
+template <Tint kTint>
+PLUMQUILL_AVX2 void Run(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
+  const TintLanes8 tint(colour);
+  int k = 0;
+  for (; k + 8 <= count; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
+    if (AllClear(s)) continue;
+    BlendEight<kTint != Tint::None>(dst + k, ApplyTint<kTint>(s, tint), true);
+  }
+  // The last one to seven pixels four at a time, then one by one.
+  if (k < count) RunWith<kTint>(dst + k, src + k, count - k, TintLanes(colour), colour);
+}
+
+PLUMQUILL_AVX2 void TintOpaque(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
+  const TintLanes8 tint(colour);
+  int k = 0;
+  for (; k + 8 <= count; k += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k),
+                        ApplyTint<Tint::Full>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k)), tint));
+  if (k < count) plat::raster::TintOpaque(dst + k, src + k, count - k, colour);
+}
+
+PLUMQUILL_AVX2 inline __m256i Below(__m256i a, __m256i b) {
+  const __m256i sign = _mm256_set1_epi32(static_cast<int>(0x80000000u));
+  return _mm256_cmpgt_epi32(_mm256_xor_si256(b, sign), _mm256_xor_si256(a, sign));
+}
+
+// A 32.32 coordinate at eight neighbouring pixels in 32-bit halves, stepped eight pixels at a time
+// with the carry between the halves: exactly the 64-bit sums.
+struct EightCoordinates {
+  PLUMQUILL_AVX2 EightCoordinates(std::uint64_t start, const std::uint32_t* low, const std::uint32_t* high)
+      : stepLow(_mm256_set1_epi32(static_cast<int>(low[TexelWalk::kLanes]))),
+        stepHigh(_mm256_set1_epi32(static_cast<int>(high[TexelWalk::kLanes]))) {
+    const __m256i offsetLow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(low));
+    const __m256i offsetHigh = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(high));
+    lowHalf = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start))), offsetLow);
+    highHalf = _mm256_sub_epi32(
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start >> 32))), offsetHigh),
+        Below(lowHalf, offsetLow));
+  }
+  PLUMQUILL_AVX2 void Step() {
+    lowHalf = _mm256_add_epi32(lowHalf, stepLow);
+    highHalf = _mm256_sub_epi32(_mm256_add_epi32(highHalf, stepHigh), Below(lowHalf, stepLow));
+  }
+  __m256i stepLow, stepHigh, lowHalf, highHalf;
+};
+
+// The texels of the next eight pixels, the coordinates stepped past them; the indices are masked, so
+// every lane reads inside the texture.
+template <bool kTurned>
+PLUMQUILL_AVX2 inline __m256i Gather(const std::uint32_t* texels, EightCoordinates& s, EightCoordinates& t,
+                                     __m256i wmask, __m256i hmask, __m128i shift) {
+  __m256i index = _mm256_and_si256(s.highHalf, wmask);
+  s.Step();
+  if constexpr (kTurned) {
+    index = _mm256_or_si256(index, _mm256_sll_epi32(_mm256_and_si256(t.highHalf, hmask), shift));
+    t.Step();
+  }
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+}
+
+template <Tint kTint, bool kTurned>
+PLUMQUILL_AVX2 void WalkRuns(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
+  const TintLanes8 tint(colour);
+  const __m256i wmask = _mm256_set1_epi32(static_cast<int>(walk.widthMask));
+  const __m256i hmask = _mm256_set1_epi32(static_cast<int>(walk.heightMask));
+  const __m128i shift = _mm_cvtsi32_si128(walk.widthShift);
+  for (int r = 0; r < count; ++r) {
+    if (r + kPrefetchAhead < count) PrefetchPixels(runs[r + kPrefetchAhead].dst, runs[r + kPrefetchAhead].count, true);
+    const PixelRun& run = runs[r];
+    const std::uint64_t s0 = PlaneAt(walk.sBase, walk.sdx, walk.sdy, run.x, run.y);
+    const std::uint64_t t0 = PlaneAt(walk.tBase, walk.tdx, walk.tdy, run.x, run.y);
+    EightCoordinates s(s0, walk.sLow, walk.sHigh), t(t0, walk.tLow, walk.tHigh);
+    const std::uint32_t* texels =
+        kTurned ? walk.texels
+                : walk.texels + (static_cast<std::size_t>(static_cast<std::uint32_t>(t0 >> 32) & walk.heightMask)
+                                 << walk.widthShift);
+    std::uint32_t* dst = run.dst;
+    int k = 0;
+    for (; k + 8 <= run.count; k += 8) {
+      const __m256i texel = Gather<kTurned>(texels, s, t, wmask, hmask, shift);
+      if (AllClear(texel)) continue;
+      BlendEight<false>(dst + k, ApplyTint<kTint>(texel, tint), false);
+    }
+    // The last one to seven pixels one by one.
+    std::uint64_t sk = s0 + walk.sdx * static_cast<std::uint64_t>(k);
+    std::uint64_t tk = t0 + walk.tdx * static_cast<std::uint64_t>(k);
+    for (; k < run.count; ++k, sk += walk.sdx, tk += walk.tdx) {
+      const std::uint32_t col = static_cast<std::uint32_t>(sk >> 32) & walk.widthMask;
+      const std::uint32_t line = kTurned ? static_cast<std::uint32_t>(tk >> 32) & walk.heightMask : 0;
+      const std::uint32_t texel = texels[(static_cast<std::size_t>(line) << walk.widthShift) | col];
+      if (texel >> 24) BlendOne<kTint>(dst + k, texel, colour);
+    }
+  }
+}
+
+#undef PLUMQUILL_AVX2
+
+}  // namespace avx2
+
+#endif
+
+// The kernels of one instruction set, by tint (none, alpha, full) and, for walks, by whether the texel
+// row changes along a pixel row.
+using RunKernel = void (*)(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+using WalkKernel = void (*)(const PixelRun*, int, const TexelWalk&, std::uint32_t);
+struct Kernels {
+  RunKernel run[3];
+  RunKernel tintOpaque;
+  WalkKernel walk[3][2];
+};
+
+constexpr Kernels kBaseKernels = {
+    {Run<Tint::None>, Run<Tint::Alpha>, Run<Tint::Full>},
+    TintOpaque,
+    {{WalkRuns<Tint::None, false>, WalkRuns<Tint::None, true>},
+     {WalkRuns<Tint::Alpha, false>, WalkRuns<Tint::Alpha, true>},
+     {WalkRuns<Tint::Full, false>, WalkRuns<Tint::Full, true>}},
+};
+
+#if defined(PLUMQUILL_AVX2_KERNELS)
+constexpr Kernels kAvx2Kernels = {
+    {avx2::Run<Tint::None>, avx2::Run<Tint::Alpha>, avx2::Run<Tint::Full>},
+    avx2::TintOpaque,
+    {{avx2::WalkRuns<Tint::None, false>, avx2::WalkRuns<Tint::None, true>},
+     {avx2::WalkRuns<Tint::Alpha, false>, avx2::WalkRuns<Tint::Alpha, true>},
+     {avx2::WalkRuns<Tint::Full, false>, avx2::WalkRuns<Tint::Full, true>}},
+};
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#else
+bool CpuHasAvx2() { return false; }
+#endif
+
+const Kernels*& ActiveKernels() {
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  static const Kernels* active = CpuHasAvx2() ? &kAvx2Kernels : &kBaseKernels;
+#else
+  static const Kernels* active = &kBaseKernels;
+#endif
+  return active;
+}
+
+int TintIndex(std::uint32_t colour) { return static_cast<int>(TintOf(colour)); }
+
 }  // namespace
 
-void BlendTexels(std::uint32_t* dst, const std::uint32_t* src, int count) { Run<Tint::None>(dst, src, count, 0); }
+bool SetAvx2Kernels(bool on) {
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  ActiveKernels() = on && CpuHasAvx2() ? &kAvx2Kernels : &kBaseKernels;
+#else
+  (void)on;
+#endif
+  return Avx2Kernels();
+}
+
+bool Avx2Kernels() {
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  return ActiveKernels() == &kAvx2Kernels;
+#else
+  return false;
+#endif
+}
+
+void BlendTexels(std::uint32_t* dst, const std::uint32_t* src, int count) {
+  ActiveKernels()->run[0](dst, src, count, 0xFFFFFFFFu);
+}
 
 void BlendTexelsAlpha(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t alpha) {
-  Run<Tint::Alpha>(dst, src, count, alpha << 24);
+  ActiveKernels()->run[1](dst, src, count, alpha << 24);
 }
 
 void BlendTexelsTinted(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
-  Run<Tint::Full>(dst, src, count, colour);
+  ActiveKernels()->run[2](dst, src, count, colour);
 }
 
 void BlendTexelsColoured(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
-  switch (TintOf(colour)) {
-    case Tint::None:
-      Run<Tint::None>(dst, src, count, colour);
-      break;
-    case Tint::Alpha:
-      Run<Tint::Alpha>(dst, src, count, colour);
-      break;
-    case Tint::Full:
-      Run<Tint::Full>(dst, src, count, colour);
-      break;
+  ActiveKernels()->run[TintIndex(colour)](dst, src, count, colour);
+}
+
+namespace {
+
+// BlendClassifiedRow with the kernels for the colour chosen.
+struct ClassifiedBlend {
+  explicit ClassifiedBlend(std::uint32_t colour_)
+      : colour(colour_),
+        kernels(*ActiveKernels()),
+        tint(TintOf(colour_)),
+        blend(kernels.run[static_cast<int>(tint)]),
+        opaqueColour((colour_ >> 24) == 0xFF) {}
+
+  void Piece(std::uint32_t* dst, const std::uint32_t* texels, int n, TexelClass kind) const {
+    switch (kind) {
+      case TexelClass::Clear:
+        break;
+      case TexelClass::Opaque:
+        if (tint == Tint::None) {
+          std::memcpy(dst, texels, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        } else if (opaqueColour) {
+          kernels.tintOpaque(dst, texels, n, colour);
+        } else {
+          blend(dst, texels, n, colour);
+        }
+        break;
+      case TexelClass::Mixed:
+        blend(dst, texels, n, colour);
+        break;
+    }
+  }
+
+  void Row(std::uint32_t* dst, const std::uint32_t* row, const ClassRun* runs, int runCount, int width, int col,
+           int count) const {
+    // Most rows are one run, or the span lies in one.
+    if (runCount == 1) {
+      Piece(dst, row + col, count, RunClass(runs[0]));
+      return;
+    }
+    int r = 0;
+    while (r + 1 < runCount && RunStart(runs[r + 1]) <= col) ++r;
+    for (int x = col, end = col + count; x < end; ++r) {
+      const int runEnd = std::min(r + 1 < runCount ? RunStart(runs[r + 1]) : width, end);
+      Piece(dst, row + x, runEnd - x, RunClass(runs[r]));
+      dst += runEnd - x;
+      x = runEnd;
+    }
+  }
+
+  std::uint32_t colour;
+  const Kernels& kernels;
+  Tint tint;
+  RunKernel blend;
+  bool opaqueColour;
+};
+
+}  // namespace
+
+void BlendClassifiedRow(std::uint32_t* dst, const std::uint32_t* row, const ClassRun* runs, int runCount, int width,
+                        int col, int count, std::uint32_t colour) {
+  if (count <= 0 || (colour >> 24) == 0 || runCount <= 0) return;
+  ClassifiedBlend(colour).Row(dst, row, runs, runCount, width, col, count);
+}
+
+void BlendClassifiedRows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const RowClasses& texture, std::uint32_t line,
+                         int col, int count, int rows, std::uint32_t colour) {
+  if (count <= 0 || rows <= 0 || (colour >> 24) == 0) return;
+  const ClassifiedBlend blend(colour);
+  const int width = 1 << texture.widthShift;
+  const std::uint32_t* row = texture.texels + (static_cast<std::size_t>(line) << texture.widthShift);
+  for (int r = 0; r < kPrefetchAhead && r < rows; ++r) {
+    PrefetchPixels(dst + r * dstPitch, count, true);
+    PrefetchPixels(row + r * width + col, count, false);
+  }
+  for (int r = 0; r < rows; ++r, dst += dstPitch, row += width) {
+    if (r + kPrefetchAhead < rows) {
+      PrefetchPixels(dst + kPrefetchAhead * dstPitch, count, true);
+      PrefetchPixels(row + kPrefetchAhead * width + col, count, false);
+    }
+    const std::uint32_t first = texture.rowFirst[line + static_cast<std::uint32_t>(r)];
+    const int runCount = static_cast<int>(texture.rowFirst[line + static_cast<std::uint32_t>(r) + 1] - first);
+    blend.Row(dst, row, texture.runs + first, runCount, width, col, count);
   }
 }
 
@@ -372,31 +646,26 @@ void BlendTexelRows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const std::uint
     PrefetchPixels(dst + r * dstPitch, count, true);
     PrefetchPixels(src + r * srcPitch, count, false);
   }
-  switch (TintOf(colour)) {
-    case Tint::None:
-      Rows<Tint::None>(dst, dstPitch, src, srcPitch, count, rows, colour);
-      break;
-    case Tint::Alpha:
-      Rows<Tint::Alpha>(dst, dstPitch, src, srcPitch, count, rows, colour);
-      break;
-    case Tint::Full:
-      Rows<Tint::Full>(dst, dstPitch, src, srcPitch, count, rows, colour);
-      break;
+  const RunKernel blend = ActiveKernels()->run[TintIndex(colour)];
+  for (int r = 0; r < rows; ++r, dst += dstPitch, src += srcPitch) {
+    if (r + kPrefetchAhead < rows) {
+      PrefetchPixels(dst + kPrefetchAhead * dstPitch, count, true);
+      PrefetchPixels(src + kPrefetchAhead * srcPitch, count, false);
+    }
+    blend(dst, src, count, colour);
   }
 }
 
 void BlendTexelRuns(const TexelRun* runs, int count, std::uint32_t colour) {
   if (count <= 0 || (colour >> 24) == 0) return;
-  switch (TintOf(colour)) {
-    case Tint::None:
-      TexelRuns<Tint::None>(runs, count, colour);
-      break;
-    case Tint::Alpha:
-      TexelRuns<Tint::Alpha>(runs, count, colour);
-      break;
-    case Tint::Full:
-      TexelRuns<Tint::Full>(runs, count, colour);
-      break;
+  const RunKernel blend = ActiveKernels()->run[TintIndex(colour)];
+  for (int r = 0; r < count; ++r) {
+    if (r + kPrefetchAhead < count) {
+      const TexelRun& ahead = runs[r + kPrefetchAhead];
+      PrefetchPixels(ahead.dst, ahead.count, true);
+      PrefetchPixels(ahead.src, ahead.count, false);
+    }
+    blend(runs[r].dst, runs[r].src, runs[r].count, colour);
   }
 }
 
@@ -423,7 +692,7 @@ TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_
       tBase(tBase_),
       tdx(tdx_),
       tdy(tdy_) {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i <= kLanes; ++i) {
     const std::uint64_t s = sdx * static_cast<std::uint64_t>(i), t = tdx * static_cast<std::uint64_t>(i);
     sLow[i] = static_cast<std::uint32_t>(s);
     sHigh[i] = static_cast<std::uint32_t>(s >> 32);
@@ -434,11 +703,7 @@ TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_
 
 void BlendWalk(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
   if (count <= 0 || (colour >> 24) == 0) return;
-  if (walk.tdx == 0) {
-    WalkRunsColoured<false>(runs, count, walk, colour);
-  } else {
-    WalkRunsColoured<true>(runs, count, walk, colour);
-  }
+  ActiveKernels()->walk[TintIndex(colour)][walk.tdx == 0 ? 0 : 1](runs, count, walk, colour);
 }
 
 }  // namespace plat::raster

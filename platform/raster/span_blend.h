@@ -1,12 +1,43 @@
 #pragma once
 // Row blending: runs of source pixels (already fetched texels, texels sampled along the row, or one
-// colour) modulated and blended over the target with the arithmetic of pixel_math.h, four pixels at a
-// time where SSE2 is available. Source pixels of alpha 0 are passed over before any other work.
-// The results are bit-identical to the per-pixel formulas.
+// colour) modulated and blended over the target with the arithmetic of pixel_math.h, eight pixels at a
+// time where the CPU has AVX2 (chosen when the program runs), four with SSE2. Source pixels of alpha 0
+// are passed over before any other work. The results are bit-identical to the per-pixel formulas.
 #include <cstddef>
 #include <cstdint>
 
 namespace plat::raster {
+
+// AVX2 kernels are used when the CPU has them; off falls back to the SSE2 (or plain) ones, on is
+// refused where the CPU lacks them. Returns whether they are in use now.
+bool SetAvx2Kernels(bool on);
+bool Avx2Kernels();
+
+// What a run of texels holds: alpha 0 only, alpha 255 only, or anything.
+enum class TexelClass : std::uint16_t { Clear = 0, Opaque = 1, Mixed = 2 };
+
+// A run of one texture row, as (first texel << 2) | class; it ends where the next run starts, the last
+// one at the end of the row.
+using ClassRun = std::uint16_t;
+inline int RunStart(ClassRun run) { return run >> 2; }
+inline TexelClass RunClass(ClassRun run) { return static_cast<TexelClass>(run & 3u); }
+
+// count texels of a texture row of width texels (whose runs are runs[0..runCount)) from column col on,
+// modulated by the colour and blended over dst; col + count <= width. Clear runs are passed over, and
+// opaque ones copied when the colour is white or written tinted without reading the target when the
+// colour is opaque.
+void BlendClassifiedRow(std::uint32_t* dst, const std::uint32_t* row, const ClassRun* runs, int runCount, int width,
+                        int col, int count, std::uint32_t colour);
+// The runs of every row of a texture: row y's are runs[rowFirst[y]] up to runs[rowFirst[y + 1]].
+struct RowClasses {
+  const std::uint32_t* texels = nullptr;
+  int widthShift = 0;
+  const ClassRun* runs = nullptr;
+  const std::uint32_t* rowFirst = nullptr;
+};
+// The same for rows texel rows from (col, line) on (not wrapping), over target rows dstPitch apart.
+void BlendClassifiedRows(std::uint32_t* dst, std::ptrdiff_t dstPitch, const RowClasses& texture, std::uint32_t line,
+                         int col, int count, int rows, std::uint32_t colour);
 
 // src over dst, each texel with its own alpha.
 void BlendTexels(std::uint32_t* dst, const std::uint32_t* src, int count);
@@ -62,8 +93,10 @@ struct TexelWalk {
   int widthShift = 0;
   std::uint32_t widthMask = 0, heightMask = 0;
   std::uint64_t sBase = 0, sdx = 0, sdy = 0, tBase = 0, tdx = 0, tdy = 0;
-  // 0, 1, 2 and 3 steps along a row, then 4, in 32-bit halves: the lanes of the four-pixel code.
-  std::uint32_t sLow[5] = {}, sHigh[5] = {}, tLow[5] = {}, tHigh[5] = {};
+  // 0 to 7 steps along a row, then 8, in 32-bit halves: the lanes of the eight-pixel code (the
+  // four-pixel code takes 0 to 3, then 4).
+  static constexpr int kLanes = 8;
+  std::uint32_t sLow[kLanes + 1] = {}, sHigh[kLanes + 1] = {}, tLow[kLanes + 1] = {}, tHigh[kLanes + 1] = {};
 };
 
 // The walk's texels modulated by the colour and blended over each run, the runs in order.

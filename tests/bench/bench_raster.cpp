@@ -1,6 +1,12 @@
-// Rasteriser speed: single kinds of draws, and whole frames like the game's.
+// Rasteriser speed: single kinds of draws, and whole frames like the game's, the busy one beside a plain
+// copy of the same layers and beside SDL's own software renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -8,14 +14,16 @@
 #include "platform/graphics_device.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/raster/software_device.h"
+#include "platform/raster/span_blend.h"
 
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 // Opaque; banded (transparent, translucent and opaque texels every 4 texels: the hardest case for the
-// blending shortcuts); or cut out (opaque and transparent blocks with translucent edges, like drawn art).
-enum class Kind { Opaque, Banded, Cutout };
+// blending shortcuts); cut out (opaque and transparent blocks with translucent edges, like drawn art); or
+// a spark (a round opaque blob with a translucent rim, like the particle pictures).
+enum class Kind { Opaque, Banded, Cutout, Spark };
 
 plat::Image Picture(int width, int height, Kind kind) {
   plat::Image image;
@@ -31,6 +39,10 @@ plat::Image Picture(int width, int height, Kind kind) {
         const int cx = x % 16, cy = y % 16;
         const bool solid = ((x / 16) + (y / 16)) % 3 != 0;
         alpha = !solid ? 0x00 : ((cx == 0 || cy == 0 || cx == 15 || cy == 15) ? 0x80 : 0xFF);
+      } else if (kind == Kind::Spark) {
+        const float dx = x + 0.5f - width / 2.0f, dy = y + 0.5f - height / 2.0f;
+        const float r = std::sqrt(dx * dx + dy * dy) / (width / 2.0f);
+        alpha = r > 1.0f ? 0x00 : (r > 0.7f ? static_cast<std::uint32_t>((1.0f - r) / 0.3f * 254.0f) : 0xFF);
       }
       image.pixels.push_back((alpha << 24) | ((x * 7 & 0xFF) << 16) | ((y * 5 & 0xFF) << 8) | 0x40);
     }
@@ -200,5 +212,245 @@ void BusyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- the busy level frame with particles drawn as the particle effects draw them ----------------------
+
+constexpr int kCells = 500, kCell = 32, kTileset = 512, kSpark = 16;
+constexpr int kFrameW = 800, kFrameH = 600;
+
+int TileCell(int x, int y) { return (x * 7 + y * 3) % 256; }
+
+// One particle of the frame: a spark picture scaled, turned, tinted and faded, moving from frame to frame.
+struct Particle {
+  int x, y, size;
+  std::uint32_t colour;
+  float angle;  // radians; a third of them unturned and unscaled, texel for pixel
+};
+
+Particle ParticleAt(int k, int frame) {
+  Particle p;
+  const bool plain = k % 3 == 0;
+  p.size = plain ? kSpark : 10 + (k * 13) % 23;
+  p.x = (k * 37 + frame * 2) % (kFrameW - 10);
+  p.y = (k * 53 + frame * 3) % (kFrameH - 10);
+  const std::uint32_t alpha = 255 - static_cast<std::uint32_t>((k * 7 + frame * 5) % 240);
+  const std::uint32_t green = 0x60 + static_cast<std::uint32_t>((k * 29) % 0x9F);
+  const std::uint32_t blue = 0x40 + static_cast<std::uint32_t>((k * 11) % 0x80);
+  p.colour = (alpha << 24) | 0xFF0000u | (green << 8) | blue;
+  p.angle = plain ? 0.0f : 0.05f * static_cast<float>(k) + 0.1f * static_cast<float>(frame);
+  return p;
+}
+
+void Camera(int frame, int& cx, int& cy) {
+  cx = 4000 + (frame * 3) % 200;
+  cy = 6000 + (frame * 2) % 100;
+}
+
+// The pictures of the frame once more, for the copy and for SDL.
+struct Pictures {
+  plat::Image background = Picture(1024, 1024, Kind::Opaque);
+  plat::Image tiles = Picture(kTileset, kTileset, Kind::Cutout);
+  plat::Image sprite = Picture(64, 128, Kind::Cutout);
+  plat::Image spark = Picture(kSpark, kSpark, Kind::Spark);
+};
+
+// Calls cell(screenX, screenY, tilesetX, tilesetY) for every cell of a layer on the screen.
+template <class Cell>
+void EachVisibleCell(int cx, int cy, bool sparse, Cell&& cell) {
+  for (int y = cy / kCell; y <= (cy + kFrameH - 1) / kCell && y < kCells; ++y)
+    for (int x = cx / kCell; x <= (cx + kFrameW - 1) / kCell && x < kCells; ++x) {
+      if (sparse && (x + y) % 2) continue;
+      const int c = TileCell(x, y);
+      cell(x * kCell - cx, y * kCell - cy, (c % 16) * kCell, (c / 16) * kCell);
+    }
+}
+
+constexpr int kSprites = 30, kParticles = 500;
+
+void SpriteAt(int k, int& x, int& y) {
+  x = (k * 97) % 700;
+  y = (k * 61) % 500;
+}
+
+// The busy frame on the project's rasteriser.
+struct BusyScene {
+  Scene s;
+  plat::ITexture* spark;
+  plat::IMesh* back;
+  plat::IMesh* front;
+  BusyScene()
+      : spark(s.device->CreateTexture(Picture(kSpark, kSpark, Kind::Spark))),
+        back(s.Layer(kCells, kCells, false)),
+        front(s.Layer(kCells, kCells, true)) {}
+  ~BusyScene() { spark->Release(); }
+  void Draw(int frame) {
+    int cx, cy;
+    Camera(frame, cx, cy);
+    s.Begin(cx, cy);
+    s.Quad(s.background, cx, cy, kFrameW, kFrameH, kWhite, 0.0f, 800.0f / 1024.0f, 600.0f / 1024.0f);
+    s.renderer.BindTexture(s.artTiles);
+    s.device->DrawMesh(back, Scene::Triangles(back));
+    s.device->DrawMesh(front, Scene::Triangles(front));
+    for (int k = 0; k < kSprites; ++k) {
+      int x, y;
+      SpriteAt(k, x, y);
+      s.Quad(s.artSprite, cx + x, cy + y, 64, 96, kWhite, 0.0f, 1.0f, 0.75f);
+    }
+    for (int k = 0; k < kParticles; ++k) {
+      const Particle p = ParticleAt(k, frame);
+      s.Quad(spark, cx + p.x, cy + p.y, p.size, p.size, p.colour, p.angle);
+    }
+    s.End();
+  }
+};
+
+// The memory floor: the pixels of every layer copied from their pictures to the target, row by row,
+// without any arithmetic on them.
+struct CopyFloor {
+  Pictures pictures;
+  std::vector<std::uint32_t> target = std::vector<std::uint32_t>(static_cast<std::size_t>(kFrameW) * kFrameH);
+  void Copy(int x, int y, int w, int h, const plat::Image& from, int fx, int fy) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, kFrameW), y1 = std::min(y + h, kFrameH);
+    for (int row = y0; row < y1; ++row)
+      std::memcpy(&target[static_cast<std::size_t>(row) * kFrameW + x0],
+                  &from.pixels[static_cast<std::size_t>(fy + row - y) * from.width + fx + (x0 - x)],
+                  static_cast<std::size_t>(std::max(x1 - x0, 0)) * sizeof(std::uint32_t));
+  }
+  void Draw(int frame) {
+    int cx, cy;
+    Camera(frame, cx, cy);
+    Copy(0, 0, kFrameW, kFrameH, pictures.background, 0, 0);
+    for (bool sparse : {false, true})
+      EachVisibleCell(cx, cy, sparse,
+                      [&](int x, int y, int tx, int ty) { Copy(x, y, kCell, kCell, pictures.tiles, tx, ty); });
+    for (int k = 0; k < kSprites; ++k) {
+      int x, y;
+      SpriteAt(k, x, y);
+      Copy(x, y, 64, 96, pictures.sprite, 0, 0);
+    }
+    // A particle's square from a picture large enough for it.
+    for (int k = 0; k < kParticles; ++k) {
+      const Particle p = ParticleAt(k, frame);
+      Copy(p.x, p.y, p.size, p.size, pictures.background, 0, 0);
+    }
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+};
+
+// The same frame on SDL's software renderer, drawing into an 800 x 600 ARGB surface.
+struct SdlScene {
+  Pictures pictures;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Texture* background = Texture(pictures.background, SDL_BLENDMODE_NONE);
+  SDL_Texture* tiles = Texture(pictures.tiles, SDL_BLENDMODE_BLEND);
+  SDL_Texture* sprite = Texture(pictures.sprite, SDL_BLENDMODE_BLEND);
+  SDL_Texture* spark = Texture(pictures.spark, SDL_BLENDMODE_BLEND);
+
+  SDL_Texture* Texture(plat::Image& image, SDL_BlendMode mode) {
+    if (!renderer) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, mode);
+    return t;
+  }
+  ~SdlScene() {
+    for (SDL_Texture* t : {background, tiles, sprite, spark})
+      if (t) SDL_DestroyTexture(t);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  bool Ready() const { return renderer && background && tiles && sprite && spark; }
+  void Draw(int frame) {
+    int cx, cy;
+    Camera(frame, cx, cy);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect whole{0, 0, kFrameW, kFrameH};
+    SDL_RenderCopy(renderer, background, &whole, &whole);
+    for (bool sparse : {false, true})
+      EachVisibleCell(cx, cy, sparse, [&](int x, int y, int tx, int ty) {
+        const SDL_Rect from{tx, ty, kCell, kCell}, to{x, y, kCell, kCell};
+        SDL_RenderCopy(renderer, tiles, &from, &to);
+      });
+    for (int k = 0; k < kSprites; ++k) {
+      int x, y;
+      SpriteAt(k, x, y);
+      const SDL_Rect from{0, 0, 64, 96}, to{x, y, 64, 96};
+      SDL_RenderCopy(renderer, sprite, &from, &to);
+    }
+    for (int k = 0; k < kParticles; ++k) {
+      const Particle p = ParticleAt(k, frame);
+      SDL_SetTextureColorMod(spark, (p.colour >> 16) & 0xFF, (p.colour >> 8) & 0xFF, p.colour & 0xFF);
+      SDL_SetTextureAlphaMod(spark, p.colour >> 24);
+      const SDL_Rect to{p.x, p.y, p.size, p.size};
+      SDL_RenderCopyEx(renderer, spark, nullptr, &to, p.angle * 180.0 / 3.14159265358979, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderFlush(renderer);
+  }
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+template <class Draw>
+double Seconds(Draw&& draw) {
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The busy frame (background, two tile layers, 30 sprites, 500 tinted, faded, turned and scaled
+// particles) and the copy of the same layers, alternately in one run: the time is the frame's, and
+// ratio is the frame's median over the copy's. avx2:0 forces the SSE2 kernels.
+void BusyParticleFrame(benchmark::State& state) {
+  plat::raster::SetAvx2Kernels(state.range(0) != 0);
+  BusyScene scene;
+  CopyFloor floor;
+  std::vector<double> frames, copies;
+  int frame = 0;
+  for (auto _ : state) {
+    const double f = Seconds([&] { scene.Draw(frame); });
+    copies.push_back(Seconds([&] { floor.Draw(frame); }));
+    frames.push_back(f);
+    state.SetIterationTime(f);
+    ++frame;
+  }
+  state.counters["frame_us"] = Median(frames) * 1e6;
+  state.counters["copy_us"] = Median(copies) * 1e6;
+  state.counters["ratio"] = Median(frames) / Median(copies);
+  plat::raster::SetAvx2Kernels(true);
+}
+BENCHMARK(BusyParticleFrame)->ArgName("avx2")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same frame beside SDL's software renderer, alternately in one run: ratio is the frame's median
+// over SDL's.
+void BusyParticleFrameVsSdl(benchmark::State& state) {
+  BusyScene scene;
+  SdlScene sdl;
+  if (!sdl.Ready()) {
+    state.SkipWithError("SDL's software renderer did not start");
+    return;
+  }
+  std::vector<double> frames, sdlFrames;
+  int frame = 0;
+  for (auto _ : state) {
+    const double f = Seconds([&] { scene.Draw(frame); });
+    sdlFrames.push_back(Seconds([&] { sdl.Draw(frame); }));
+    frames.push_back(f);
+    state.SetIterationTime(f);
+    ++frame;
+  }
+  state.counters["frame_us"] = Median(frames) * 1e6;
+  state.counters["sdl_us"] = Median(sdlFrames) * 1e6;
+  state.counters["ratio"] = Median(frames) / Median(sdlFrames);
+}
+BENCHMARK(BusyParticleFrameVsSdl)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
