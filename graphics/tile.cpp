@@ -81,14 +81,22 @@ cTile::cExtra& cTile::Extra() {
   return *m_Extra;
 }
 
+namespace {
+// An image's size as a tile keeps it: an image cut backwards (negative) or not a number is empty.
+std::uint32_t Size(float size) {
+  if (!(size > 0.0f)) return 0;
+  return size >= 4294967040.0f ? 0xFFFFFF00u : static_cast<std::uint32_t>(size);
+}
+}  // namespace
+
 void cTile::TakeImageSize() {
   if (!g_TextureManager) {
     m_Width = 32;
     m_Height = 32;
     return;
   }
-  m_Width = static_cast<std::uint32_t>(g_TextureManager->GetImageWidth(m_Image));
-  m_Height = static_cast<std::uint32_t>(g_TextureManager->GetImageHeight(m_Image));
+  m_Width = Size(g_TextureManager->GetImageWidth(m_Image));
+  m_Height = Size(g_TextureManager->GetImageHeight(m_Image));
 }
 
 std::uint32_t cTile::GetId() const { return m_Extra ? m_Extra->id : 0u; }

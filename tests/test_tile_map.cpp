@@ -178,6 +178,17 @@ TEST_F(TileMap, ACellBakesAtItsImagesSize) {
   EXPECT_EQ(v[5].y - v[0].y, 32.0f);
 }
 
+// An image cut backwards (as from a sheet smaller than the frames cut from it) has a negative size; a tile
+// takes it as empty rather than as a huge unsigned size.
+TEST_F(TileMap, ATileTakesABackwardsCutImageAsEmpty) {
+  const std::uint32_t texture = textures->LoadTexture("grass_tiles.png");
+  cTile tile(0, 0);
+  tile.SetImage(textures->CreateImage(texture, cUVRect(0.75f, 0.25f, 0.5f, 0.0f)));
+  EXPECT_LT(textures->GetImageWidth(tile.GetImage()), 0.0f);
+  EXPECT_EQ(tile.GetWidth(), 0u);
+  EXPECT_EQ(tile.GetHeight(), 0u);
+}
+
 TEST_F(TileMap, TheLayerDrawsTheCellsImagesThroughTheCamera) {
   LoadForeground({{17, 18, 256}, {256, 33, 34}}, 1);
   const auto layer = Frame(0, 0, [this] { map->DrawLayer1(); });
