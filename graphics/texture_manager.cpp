@@ -1,5 +1,9 @@
 #include "graphics/texture_manager.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "graphics/picture_prefetch.h"
 #include "graphics/renderer.h"
 #include "platform/crt.h"
 #include "platform/platform.h"
@@ -13,6 +17,12 @@ std::int32_t TruncatedSize(float value) {
   if (value >= 2147483647.0f) return 2147483647;
   if (value <= -2147483648.0f) return -2147483647 - 1;
   return static_cast<std::int32_t>(value);
+}
+
+// One thread fewer than the machine has, so the load itself keeps a core; at most kMaxPrefetchThreads.
+unsigned DefaultPrefetchThreads() {
+  const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+  return std::min(cores - 1, cTextureManager::kMaxPrefetchThreads);
 }
 
 std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
@@ -30,7 +40,8 @@ bool cImage::operator==(const cImage& other) const {
          height == other.height;
 }
 
-cTextureManager::cTextureManager(cRenderer* renderer) : m_Renderer(renderer), m_Folder("assets\\textures\\") {
+cTextureManager::cTextureManager(cRenderer* renderer)
+    : m_Renderer(renderer), m_Folder("assets\\textures\\"), m_PrefetchThreads(DefaultPrefetchThreads()) {
   m_Fullscreen = DisplayMode();
   m_Textures[0] = cTexture{nullptr, "empty", 32, 32, plat::FileStamp(), 0};
   cImage placeholder;
@@ -42,6 +53,7 @@ cTextureManager::cTextureManager(cRenderer* renderer) : m_Renderer(renderer), m_
 }
 
 cTextureManager::~cTextureManager() {
+  EndPrefetch();
   ReleaseLoaded();
   DropKept();
 }
@@ -52,7 +64,43 @@ std::size_t cTextureManager::Bytes(const cTexture& texture) {
   return static_cast<std::size_t>(texture.width) * texture.height * sizeof(std::uint32_t);
 }
 
+bool cTextureManager::IsLoaded(const std::string& path) const {
+  for (const auto& entry : m_Textures)
+    if (entry.second.path == path) return true;
+  return false;
+}
+
+void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
+  if (m_PrefetchThreads == 0 || !m_Renderer || !m_Renderer->GetDevice()) return;
+  // The paths are resolved here: the file system's lookups are not shared between threads.
+  plat::FileSystem* files = plat::Get().files;
+  std::vector<cPicturePrefetch::Picture> pictures;
+  for (const std::string& name : fileNames) {
+    if (name.empty()) continue;
+    const std::string path = plat::LowerAscii(m_Folder + name);
+    if (IsLoaded(path) || m_Kept.count(path) != 0) continue;
+    pictures.push_back({path, plat::ResolvePicture(files, path)});
+  }
+  if (pictures.empty()) return;
+  plat::IGraphicsDevice* device = m_Renderer->GetDevice();
+  if (m_Prefetch && m_Prefetch->Device() != device) {
+    m_PrefetchTakenBefore += m_Prefetch->Taken();
+    m_Prefetch.reset();
+  }
+  if (!m_Prefetch) m_Prefetch = std::make_unique<cPicturePrefetch>(device, m_PrefetchThreads, kPrefetchWindow);
+  m_Prefetch->Add(pictures);
+}
+
+void cTextureManager::EndPrefetch() {
+  if (m_Prefetch) m_Prefetch->Stop();
+}
+
+std::size_t cTextureManager::PrefetchTaken() const {
+  return m_PrefetchTakenBefore + (m_Prefetch ? m_Prefetch->Taken() : 0);
+}
+
 std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
+  if (m_RequestLog) m_RequestLog->push_back(fileName);
   const std::string path = plat::LowerAscii(m_Folder + fileName);
   for (auto& entry : m_Textures) {
     if (entry.second.path != path) continue;
@@ -64,12 +112,12 @@ std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
   if (!device) return 0;
   plat::FileStamp stamp;
   plat::ITexture* texture = TakeKept(path, stamp);
-  if (!texture) {
+  if (!texture && !(m_Prefetch && m_Prefetch->Device() == device && m_Prefetch->Take(path, texture, stamp))) {
     plat::Image pixels;
     if (!plat::LoadTextureImage(plat::Get().files, path, pixels, &stamp)) return 0;
     texture = device->CreateTexture(pixels);
-    if (!texture) return 0;
   }
+  if (!texture) return 0;
   const auto id = static_cast<std::uint32_t>(m_Textures.size());
   const cTexture& made = m_Textures[id] = cTexture{texture, path, static_cast<std::uint32_t>(texture->Width()),
                                                    static_cast<std::uint32_t>(texture->Height()), stamp, ++m_Uses};

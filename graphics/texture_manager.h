@@ -8,12 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/value_types.h"
 #include "platform/graphics_device.h"
 #include "platform/texture_loader.h"
 
+class cPicturePrefetch;
 class cRenderer;
 
 struct cTexture {
@@ -66,6 +69,21 @@ class cTextureManager {
   // one.
   void UnloadAll();
 
+  // Starts decoding the named pictures on a few threads, in the order given (the order the loads will
+  // ask for them), except those loaded or kept already; a later call queues its names ahead of those not
+  // begun. Their textures are made on those threads too; a load of one of them takes its texture, waiting
+  // for it if need be, the same texture as without. At most kPrefetchWindow are made ahead of the loads.
+  void Prefetch(const std::vector<std::string>& fileNames);
+  // Stops the decoding and drops every prefetched picture no load took.
+  void EndPrefetch();
+  // How many threads Prefetch decodes on (0: none, every load decodes its own picture).
+  void SetPrefetchThreads(unsigned threads) { m_PrefetchThreads = threads; }
+  unsigned PrefetchThreads() const { return m_PrefetchThreads; }
+  // The loads that took a prefetched picture, in this manager's life.
+  std::size_t PrefetchTaken() const;
+  // While set, every file name LoadTexture is asked for is added to the list, as given.
+  void SetRequestLog(std::vector<std::string>* log) { m_RequestLog = log; }
+
   // The bytes of texels loaded and kept textures may hold together: beyond it kept textures are
   // released, least recently used first (loaded ones always stay).
   void SetKeptBudget(std::size_t bytes);
@@ -79,6 +97,8 @@ class cTextureManager {
   std::size_t LoadedBytes() const { return m_LoadedBytes; }
 
   static constexpr std::size_t kDefaultKeptBudget = std::size_t{96} << 20;
+  static constexpr std::size_t kPrefetchWindow = 8;
+  static constexpr unsigned kMaxPrefetchThreads = 4;
 
  private:
   // A kept texture of the path made from the file as it is now, taken out of the kept ones; null
@@ -87,6 +107,7 @@ class cTextureManager {
   void TrimKept();
   void ReleaseLoaded();
   bool DisplayMode() const;
+  bool IsLoaded(const std::string& path) const;
   static std::size_t Bytes(const cTexture& texture);
 
   cRenderer* m_Renderer;
@@ -99,4 +120,8 @@ class cTextureManager {
   std::size_t m_KeptBudget = kDefaultKeptBudget;
   std::uint64_t m_Uses = 0;
   bool m_Fullscreen = false;  // the display mode the textures were made in
+  unsigned m_PrefetchThreads;
+  std::unique_ptr<cPicturePrefetch> m_Prefetch;
+  std::size_t m_PrefetchTakenBefore = 0;  // by prefetches of an earlier device
+  std::vector<std::string>* m_RequestLog = nullptr;
 };

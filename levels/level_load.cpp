@@ -1,6 +1,8 @@
 // Building a level from its file: the shared registries are emptied, the file is read and checked as a
 // whole, and only then are the tile map, the players, the HUD, the sounds and the map objects made.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/app.h"
 #include "core/game.h"
@@ -15,6 +17,7 @@
 #include "graphics/tile_map.h"
 #include "gui/gui_manager.h"
 #include "levels/level_file.h"
+#include "levels/level_pictures.h"
 #include "levels/map_objects.h"
 #include "platform/crt.h"
 #include "platform/file_system.h"
@@ -41,6 +44,27 @@ namespace {
 const char* const kLevelFolder = "assets\\levels\\";
 constexpr std::int32_t kCell = 32;
 constexpr std::uint32_t kBannerHidden = 0x00FFFFFFu;
+
+// The pictures each entry loads before the level's tileset and background, and those it loads after them.
+const char* const kPicturesBeforeTileset[] = {
+    "loading.png",                                                         // the loading screen
+    "new_grey_sprite_sheet.png", "particle01.png", "particle02.png",       // the player
+    "break_block_sprite_sheet.png", "conveyor_belt_tiles.png", "zave_sprite_sheet.png", "draw_block.png",
+    "cannon_sprite_sheet.png", "thought_bubble.png",                       // the level objects
+    "black_pen_sprite_sheet.png", "red_pen_sprite_sheet.png", "grey_chalk_sprite_sheet.png",
+    "grey_plane_sprite_sheet.png", "grey_spider_sprite_sheet.png",         // the enemies
+};
+const char* const kPicturesAfterTileset[] = {
+    "HUD.png", "crayongauge.png",                                                          // the HUD
+    "pauseLayer.png", "button01.png", "button07.png", "button05.png", "button04.png",      // the pause menu
+    "level_clear.png",                                                                     // the clear banner
+};
+
+// Ends the load's picture decoding however the load ends.
+struct PrefetchScope {
+  cTextureManager* textures;
+  ~PrefetchScope() { textures->EndPrefetch(); }
+};
 
 // A name from the level file, used as given when it is a plain file name; any other name is not opened
 // and loads nothing, as a missing file would.
@@ -101,10 +125,23 @@ void FillLayer(cTileMap& map, const cLevelFile& level, bool background) {
 
 }  // namespace
 
+std::vector<std::string> LevelEntryPictures(const std::string& tileset, const std::string& background) {
+  std::vector<std::string> names(std::begin(kPicturesBeforeTileset), std::end(kPicturesBeforeTileset));
+  for (const std::string& own : {tileset, background})
+    if (!own.empty()) names.push_back(own);
+  names.insert(names.end(), std::begin(kPicturesAfterTileset), std::end(kPicturesAfterTileset));
+  return names;
+}
+
 // The level is rebuilt in this order: the loading picture, the emptied registries, the file, the
 // level's contents and players, its fonts, pictures, sounds and size, the HUD, the two tile layers, the
 // map objects, and the clear banner.
 bool cGame::LoadLevel(const char* fileName) {
+  // The pictures are decoded on other threads while the load goes on; the level's own are known once
+  // its file is read.
+  cTextureManager* textures = g_Renderer->GetTextureManager();
+  const PrefetchScope prefetch{textures};
+  textures->Prefetch(LevelEntryPictures(std::string(), std::string()));
   ShowLoadingScreen();
   EmptySharedRegistries();
   cLevelFile level;
@@ -112,6 +149,7 @@ bool cGame::LoadLevel(const char* fileName) {
     AbandonLevel(*this);
     return false;
   }
+  textures->Prefetch({AssetName(level.tileset), AssetName(level.background)});
   ResetLevelContents();
   LoadLevelFonts();
   LoadLevelPictures(level);

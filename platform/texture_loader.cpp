@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -102,7 +106,12 @@ bool DecodePadded(const std::string& hostPath, Image& out) {
   }
   SDL_FreeSurface(loaded);
   if (!ok) return false;
-  ApplyColourKey(image);
+  // The key is looked for in the picture only: the margin is transparent black already.
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+    for (int x = 0; x < width; ++x)
+      if (row[x] == kColourKey) row[x] = 0;
+  }
   out = std::move(image);
   return true;
 }
@@ -117,13 +126,27 @@ bool StampPicture(FileSystem* files, const std::string& gamePath, FileStamp& out
   return StatPicture(files ? files->Resolve(gamePath) : gamePath, out);
 }
 
+std::string ResolvePicture(FileSystem* files, const std::string& gamePath) {
+  return files ? files->Resolve(gamePath) : gamePath;
+}
+
 bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out, FileStamp* stamp) {
-  const std::string hostPath = files ? files->Resolve(gamePath) : gamePath;
+  const std::string hostPath = ResolvePicture(files, gamePath);
   FileStamp read;
   if (!StatPicture(hostPath, read)) return false;
   if (!DecodePadded(hostPath, out)) return false;
   if (stamp) *stamp = read;
   return true;
+}
+
+void PrepareParallelDecoding() {
+  IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+  // Blocks of 4 MB and more go back to the system when freed. Otherwise the C library raises that limit
+  // as pictures are freed and keeps the decoding threads' freed buffers in their own pools, which only
+  // those threads reuse: the game's peak would grow by the pictures' size.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 bool SavePng(const std::string& hostPath, const std::uint32_t* pixels, int width, int height, bool keepAlpha) {

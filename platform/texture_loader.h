@@ -37,10 +37,18 @@ struct FileStamp {
 // The stamp of the regular file at a game path (resolved through files when given); false without one.
 bool StampPicture(FileSystem* files, const std::string& gamePath, FileStamp& out);
 
+// The host path of a game path, resolved through files when given.
+std::string ResolvePicture(FileSystem* files, const std::string& gamePath);
+
 // A texture's pixels from a game path ("assets\textures\x.png", resolved through files when given):
 // read, colour-keyed and padded, with the file's stamp when asked. False when the file cannot be read or
 // is too large. Every call reads the file.
 bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out, FileStamp* stamp = nullptr);
+
+// Makes the picture decoders ready on the calling thread, so that LoadTextureImage may then run on
+// several threads at once (given host paths and no file system: the file system's lookups are not shared),
+// and has large freed blocks given back to the system at once, whichever thread freed them.
+void PrepareParallelDecoding();
 
 // Writes width x height 0xAARRGGBB pixels as a PNG, opaque unless keepAlpha is set.
 bool SavePng(const std::string& hostPath, const std::uint32_t* pixels, int width, int height, bool keepAlpha = false);

@@ -9,6 +9,9 @@
 
 #include "core/app.h"
 #include "core/game.h"
+#include "core/globals.h"
+#include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
 #include "levels/level_file.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
@@ -107,5 +110,32 @@ void BM_EnterLevel500x40_SdlAudio_First(benchmark::State& state) {
   RemoveTree(root);
 }
 BENCHMARK(BM_EnterLevel500x40_SdlAudio_First)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
+// The first entry of a fresh process (run one case alone with --benchmark_filter=FreshProcess/1/1, or
+// /1/0 for the pictures decoded by their loads, not ahead): nothing of the picture and sound libraries is
+// warm yet. Its CPU time counts every thread of the process; "prefetched" counts the pictures decoded ahead.
+void BM_EnterLevel500x40_SdlAudio_FreshProcess(benchmark::State& state) {
+  const std::string root = MakeRoot(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      SdlAudioGame run(root, state.range(0) != 0);
+      cTextureManager* textures = g_Renderer->GetTextureManager();
+      if (state.range(1) == 0) textures->SetPrefetchThreads(0);
+      state.ResumeTiming();
+      if (!run.Enter()) state.SkipWithError("the level did not load");
+      state.PauseTiming();
+      state.counters["prefetched"] = static_cast<double>(textures->PrefetchTaken());
+    }
+    state.ResumeTiming();
+  }
+  RemoveTree(root);
+}
+BENCHMARK(BM_EnterLevel500x40_SdlAudio_FreshProcess)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
