@@ -13,6 +13,13 @@
 
 namespace {
 
+// A walk that never jumps by itself.
+cWalkStyle NoAutoJump() {
+  cWalkStyle style;
+  style.autoJump = false;
+  return style;
+}
+
 constexpr int kCell = 32;
 constexpr int kHallCannonX = 3168;
 int CellCentre(int column) { return column * kCell + kCell / 2; }
@@ -134,9 +141,9 @@ PLUMQUILL_ROUTE(snowlevel1, "snowlevel1.xml.keys") {
   s.Enter(states::kSnowLevel1);
   if (!s.Walk(+1, [&] { return s.CentreX() >= CellCentre(24); }) || !s.Jump(+1)) return false;
   if (!s.WalkTo(CellCentre(46)) || !s.IdleUntil([&] { return s.Grounded(); }, 120) ||
-      !s.WalkTo(CellCentre(48), 600, cWalkStyle{false}) || !s.WalkTo(CellCentre(58))) return false;
+      !s.WalkTo(CellCentre(48), 600, NoAutoJump()) || !s.WalkTo(CellCentre(58))) return false;
   if (!s.WalkTo(CellCentre(93)) || !s.IdleUntil([&] { return s.Grounded(); }, 120) ||
-      !s.WalkTo(CellCentre(90), 600, cWalkStyle{false})) return false;
+      !s.WalkTo(CellCentre(90), 600, NoAutoJump())) return false;
   // Off the cliff: the slow fall carries the crayon over the chasm while it holds right, then it sinks.
   if (!s.Walk(+1, [&] { return s.CentreX() > 112 * kCell; }) ||
       !s.Walk(0, [&] { return s.Grounded(); }, 600)) return false;
