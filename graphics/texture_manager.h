@@ -97,7 +97,7 @@ class cTextureManager {
   std::size_t LoadedBytes() const { return m_LoadedBytes; }
 
   static constexpr std::size_t kDefaultKeptBudget = std::size_t{96} << 20;
-  static constexpr std::size_t kPrefetchWindow = 8;
+  static constexpr std::size_t kPrefetchWindow = 6;
   static constexpr unsigned kMaxPrefetchThreads = 4;
 
  private:
