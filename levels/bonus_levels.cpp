@@ -8,19 +8,10 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "sound/sound_manager.h"
-#include "world/collision/collision_manager.h"
 #include "world/drawing_tool.h"
-#include "world/enemies/black_pen.h"
 #include "world/enemies/enemy.h"
-#include "world/enemies/grey_chalk.h"
-#include "world/enemies/grey_plane.h"
-#include "world/enemies/grey_tape_spider.h"
-#include "world/enemies/red_pen.h"
 #include "world/objects/break_block.h"
-#include "world/objects/cannon.h"
-#include "world/objects/collectible.h"
 #include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
 #include "world/objects/hint.h"
 #include "world/objects/power_up.h"
 #include "world/objects/trigger.h"
@@ -161,24 +152,6 @@ void EnterBonusLevel(cGame& game, const cBonusLevel& level) {
 }  // namespace
 
 bool cGame::OpenLevelFile(std::string) { return true; }
-
-void cGame::LoadEnemyResources() {
-  if (g_CollisionManager) g_CollisionManager->ClearExtraSolids();
-  cBlackPen::LoadAssets();
-  cRedPen::LoadAssets();
-  cGreyChalk::LoadAssets();
-  cGreyPlane::LoadAssets();
-  cGreyTapeSpider::LoadAssets();
-}
-
-void cGame::LoadObjectResources() {
-  cBreakBlock::LoadTextures();
-  cConveyor::LoadTextures();
-  cCollectible::LoadTextures();
-  cDrawBlock::LoadTextures();
-  cCannon::LoadTextures();
-  cHintSystem::LoadTextures();
-}
 
 void cGame::EnterBonusLevel1() { EnterBonusLevel(*this, kBonus1); }
 void cGame::EnterBonusLevel2() { EnterBonusLevel(*this, kBonus2); }

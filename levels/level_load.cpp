@@ -83,15 +83,6 @@ void ClearLevelObjects(bool keepBreakBlocks) {
   cAutoList<cCannon>::DeleteAll();
 }
 
-// The level objects' pictures and animations.
-void LoadObjectTextures() {
-  cBreakBlock::LoadTextures();
-  cConveyor::LoadTextures();
-  cCollectible::LoadTextures();
-  cDrawBlock::LoadTextures();
-  cCannon::LoadTextures();
-  cHintSystem::LoadTextures();
-}
 
 // A level that cannot be built leaves nothing of the previous one behind that level play could still
 // reach: no entities, no players, no level objects, no extra solids.
@@ -196,9 +187,23 @@ void cGame::ResetLevelContents() {
   m_Player1 = m_Player2 = nullptr;
   ClearLevelObjects(m_Restart != 0);
   CreatePlayer();
-  LoadObjectTextures();
-  g_CollisionManager->ClearExtraSolids();
-  // The enemy sheets, before any enemy of the level is made.
+  LoadObjectResources();
+  LoadEnemyResources();
+}
+
+// The level objects' pictures and animations.
+void cGame::LoadObjectResources() {
+  cBreakBlock::LoadTextures();
+  cConveyor::LoadTextures();
+  cCollectible::LoadTextures();
+  cDrawBlock::LoadTextures();
+  cCannon::LoadTextures();
+  cHintSystem::LoadTextures();
+}
+
+// A clean set of extra solids and the enemy sheets, before any enemy of the level is made.
+void cGame::LoadEnemyResources() {
+  if (g_CollisionManager) g_CollisionManager->ClearExtraSolids();
   cBlackPen::LoadAssets();
   cRedPen::LoadAssets();
   cGreyChalk::LoadAssets();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/bench_level.h"
+#include "bench/bench_sdl_game.h"
 #include "core/app.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -47,16 +48,7 @@ void BM_PeakMemory_SdlPlatform(benchmark::State& state) {
     auto platform = plat::CreateSdlPlatform();
     if (auto* audio = dynamic_cast<plat::SdlAudio*>(plat::Get().audio); audio && state.range(0) == 0)
       audio->SetCacheBudget(0);
-    if (!CreateMainWindow("VEKAppWin", "Plumquill", 800, 600)) {
-      state.SkipWithError("no window");
-      break;
-    }
-    InitApp();
-    if (!g_Game) {
-      state.SkipWithError("the game did not start");
-      ShutdownApp();
-      break;
-    }
+    if (!bench::StartSdlGame(state)) break;
     g_Game->SetState(states::Enter(states::kTitleMenu));
     RunFor(1.0);
     state.counters["title_MB"] = PeakMb();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_sdl_game.h"
 #include "core/app.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -49,16 +50,7 @@ void BM_StartUpToFirstTitleFrame_Sdl(benchmark::State& state) {
   for (auto _ : state) {
     auto platform = plat::CreateSdlPlatform();
     ResetProfiler();  // reads the platform's clock
-    if (!CreateMainWindow("VEKAppWin", "Plumquill", 800, 600)) {
-      state.SkipWithError("no window");
-      break;
-    }
-    InitApp();
-    if (!g_Game) {
-      state.SkipWithError("the game did not start");
-      ShutdownApp();
-      break;
-    }
+    if (!bench::StartSdlGame(state)) break;
     g_Game->SetState(states::Enter(states::kTitleMenu));
     while (MainLoopCalls() < 1) MainLoopIteration();
     state.PauseTiming();
