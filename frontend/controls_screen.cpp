@@ -10,9 +10,7 @@ void EnterControlsPicture(cGame& game, const char* picture, std::int32_t state) 
   // The sounds, particle effects and entities of the options stay.
   ClearScreenRegistries(game, kClearTextures | kClearButtons | kClearFonts);
   PlaceScreenPicture(game.m_PictureTiles[0], picture, 0, 0);
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
   g_GUIManager->AddButton("Options", OpenOptions, 325, 450, "button01.png", 150, 150);
   game.m_State = state;
 }

@@ -82,9 +82,7 @@ void cGame::EnterCredits() {
   LoadScreenMusic(*this, "BytheSea.mp3", false);
   g_SoundManager->Play(static_cast<std::uint32_t>(m_MusicId));
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
 
   g_GUIManager->AddButton("Main Menu", ReturnToMainMenu, 325, 450, "button01.png", 150, 150);
 

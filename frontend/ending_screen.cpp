@@ -38,9 +38,7 @@ void cGame::EnterEnding() {
   LoadScreenMusic(*this, "CreditsFinal.mp3", false);
   g_SoundManager->Play(static_cast<std::uint32_t>(m_MusicId));
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
   LoadScreenFont("Galapogos BRK.ttf", 48, false);
 
   // Never drawn, but a click in its rectangle still leaves.

@@ -33,9 +33,7 @@ void cGame::EnterLoseScreen() {
   // The screen's only sound, played once; it is not the screen's music.
   g_SoundManager->Play(g_SoundManager->LoadSound("loseBro.mp3", false, false));
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
 
   g_GUIManager->AddButton("Main Menu", ReturnToMainMenu, 325, 450, "button01.png", 150, 150);
 

@@ -95,9 +95,7 @@ void cGame::EnterOptions() {
 
   PlaceScreenPicture(m_PictureTiles[0], "blue_back_blank.png", 0, 0);
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
   LoadScreenFont("Seriffic Grunge.ttf", 38, false);
 
   if (m_OptionsFromHub == 0) {

@@ -79,9 +79,7 @@ void cGame::EnterScoreTally() {
   LoadScreenMusic(*this, "wave.mp3", true);
   g_SoundManager->Play(static_cast<std::uint32_t>(m_MusicId));
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
   LoadScreenFont("Galapogos BRK.ttf", 48, false);
 
   g_GUIManager->AddButton("Continue", GoToOverworld, 325, 450, "button01.png", 150, 150);

@@ -48,6 +48,12 @@ std::uint32_t LoadButtonLabelFont() {
   return font;
 }
 
+void LoadMenuFonts() {
+  LoadScreenFont("Gadzoox.ttf", 34, true);
+  LoadScreenFont("Galapogos BRK.ttf", 24, false);
+  LoadButtonLabelFont();
+}
+
 void LoadScreenMusic(cGame& game, const std::string& file, bool looped) {
   if (!g_SoundManager) return;
   game.m_MusicId = static_cast<std::int32_t>(g_SoundManager->LoadSound(file, false, looped));

@@ -31,6 +31,9 @@ void PlaceScreenPicture(cTile* tile, const std::string& file, std::int32_t x, st
 std::uint32_t LoadScreenFont(const std::string& file, std::int32_t height, bool bold);
 // The Seriffic Grunge 27 font every button label is drawn in; its id becomes the buttons' label font.
 std::uint32_t LoadButtonLabelFont();
+// The menu screens' first three fonts, in this order: the bold title face at 34, the text face at 24 and
+// the button labels.
+void LoadMenuFonts();
 // Loads the screen's music into the music group as the game's music id (not played yet).
 void LoadScreenMusic(cGame& game, const std::string& file, bool looped);
 // Escape and Enter, each running its command (null: the key does nothing) in the frame it goes down.

@@ -42,9 +42,7 @@ void BeginSetupEnter(cGame& game, const cSetupScreen& screen) {
 
   LoadScreenMusic(game, "wave.mp3", true);
 
-  LoadScreenFont("Gadzoox.ttf", 34, true);
-  LoadScreenFont("Galapogos BRK.ttf", 24, false);
-  LoadButtonLabelFont();
+  LoadMenuFonts();
 
   AddScreenButtons(screen.buttons, screen.buttonCount);
 }
