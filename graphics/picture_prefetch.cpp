@@ -104,7 +104,7 @@ void cPicturePrefetch::MakeNext(std::unique_lock<std::mutex>& lock) {
   plat::FileStamp stamp;
   {
     plat::Image image;
-    if (plat::LoadTextureImage(nullptr, job.picture.hostPath, image, &stamp)) texture = m_Device->CreateTexture(image);
+    if (plat::LoadTextureImage(nullptr, job.picture.hostPath, image, &stamp)) texture = m_Device->CreateTexture(std::move(image));
   }
   lock.lock();
   job.texture = texture;

@@ -74,12 +74,27 @@ void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
   if (m_PrefetchThreads == 0 || !m_Renderer || !m_Renderer->GetDevice()) return;
   // The paths are resolved here: the file system's lookups are not shared between threads.
   plat::FileSystem* files = plat::Get().files;
+  std::vector<std::string> paths;
+  for (const std::string& name : fileNames)
+    if (!name.empty()) paths.push_back(plat::LowerAscii(m_Folder + name));
+  // What the coming loads use stays longest; room is made for the rest before it is decoded (a kept
+  // texture let go of to make it is decoded ahead as well).
+  for (const std::string& path : paths) {
+    for (auto& entry : m_Textures)
+      if (entry.second.path == path) entry.second.lastUse = ++m_Uses;
+    const auto kept = m_Kept.find(path);
+    if (kept != m_Kept.end()) kept->second.lastUse = ++m_Uses;
+  }
+  const auto notHeld = [this](const std::string& path) { return !IsLoaded(path) && m_Kept.count(path) == 0; };
+  for (const std::string& path : paths)
+    if (notHeld(path)) Reserve(path, plat::ResolvePicture(files, path));
+  TrimKept();
   std::vector<cPicturePrefetch::Picture> pictures;
-  for (const std::string& name : fileNames) {
-    if (name.empty()) continue;
-    const std::string path = plat::LowerAscii(m_Folder + name);
-    if (IsLoaded(path) || m_Kept.count(path) != 0) continue;
-    pictures.push_back({path, plat::ResolvePicture(files, path)});
+  for (const std::string& path : paths) {
+    if (!notHeld(path)) continue;
+    const std::string hostPath = plat::ResolvePicture(files, path);
+    Reserve(path, hostPath);  // one let go of just now
+    pictures.push_back({path, hostPath});
   }
   if (pictures.empty()) return;
   plat::IGraphicsDevice* device = m_Renderer->GetDevice();
@@ -93,6 +108,25 @@ void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
 
 void cTextureManager::EndPrefetch() {
   if (m_Prefetch) m_Prefetch->Stop();
+  m_Reserved.clear();
+  m_ReservedBytes = 0;
+}
+
+void cTextureManager::Reserve(const std::string& path, const std::string& hostPath) {
+  if (m_Reserved.count(path) != 0) return;
+  int width = 0, height = 0;
+  if (!plat::PngSize(hostPath, width, height) || width > plat::kMaxTextureSide || height > plat::kMaxTextureSide) return;
+  const std::size_t bytes = static_cast<std::size_t>(plat::NextPowerOfTwo(width)) * plat::NextPowerOfTwo(height) *
+                            sizeof(std::uint32_t);
+  m_Reserved.emplace(path, bytes);
+  m_ReservedBytes += bytes;
+}
+
+void cTextureManager::Unreserve(const std::string& path) {
+  const auto held = m_Reserved.find(path);
+  if (held == m_Reserved.end()) return;
+  m_ReservedBytes -= held->second;
+  m_Reserved.erase(held);
 }
 
 std::size_t cTextureManager::PrefetchTaken() const {
@@ -108,6 +142,7 @@ std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
     return entry.first;
   }
 
+  Unreserve(path);
   plat::IGraphicsDevice* device = m_Renderer ? m_Renderer->GetDevice() : nullptr;
   if (!device) return 0;
   plat::FileStamp stamp;
@@ -115,7 +150,7 @@ std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
   if (!texture && !(m_Prefetch && m_Prefetch->Device() == device && m_Prefetch->Take(path, texture, stamp))) {
     plat::Image pixels;
     if (!plat::LoadTextureImage(plat::Get().files, path, pixels, &stamp)) return 0;
-    texture = device->CreateTexture(pixels);
+    texture = device->CreateTexture(std::move(pixels));
   }
   if (!texture) return 0;
   const auto id = static_cast<std::uint32_t>(m_Textures.size());
@@ -260,7 +295,7 @@ void cTextureManager::ReleaseLoaded() {
 }
 
 void cTextureManager::TrimKept() {
-  while (m_LoadedBytes + m_KeptBytes > m_KeptBudget && !m_Kept.empty()) {
+  while (m_LoadedBytes + m_KeptBytes + m_ReservedBytes > m_KeptBudget && !m_Kept.empty()) {
     auto oldest = m_Kept.begin();
     for (auto it = m_Kept.begin(); it != m_Kept.end(); ++it)
       if (it->second.lastUse < oldest->second.lastUse) oldest = it;

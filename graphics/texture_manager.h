@@ -3,8 +3,9 @@
 // Entry 0 of each map is a placeholder that every unload keeps: texture 0 has no texture and stands
 // for a file that could not be loaded; image 0 shows it whole (32 x 32). Textures an unload lets go of
 // are kept by path and used again by a later load of the same unchanged file, so screens and levels
-// entered again do not read and decode their pictures again; loaded and kept textures together stay
-// within a budget, the kept ones used least recently going first.
+// entered again do not read and decode their pictures again; loaded and kept textures, with those being
+// decoded ahead of their loads, together stay within a budget, the kept ones used least recently going
+// first.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -73,6 +74,8 @@ class cTextureManager {
   // ask for them), except those loaded or kept already; a later call queues its names ahead of those not
   // begun. Their textures are made on those threads too; a load of one of them takes its texture, waiting
   // for it if need be, the same texture as without. At most kPrefetchWindow are made ahead of the loads.
+  // The named textures loaded or kept already count as just used, and room in the budget is made for
+  // the others before they are decoded.
   void Prefetch(const std::vector<std::string>& fileNames);
   // Stops the decoding and drops every prefetched picture no load took.
   void EndPrefetch();
@@ -84,8 +87,8 @@ class cTextureManager {
   // While set, every file name LoadTexture is asked for is added to the list, as given.
   void SetRequestLog(std::vector<std::string>* log) { m_RequestLog = log; }
 
-  // The bytes of texels loaded and kept textures may hold together: beyond it kept textures are
-  // released, least recently used first (loaded ones always stay).
+  // The bytes of texels loaded and kept textures (and those being decoded ahead) may hold together:
+  // beyond it kept textures are released, least recently used first (loaded ones always stay).
   void SetKeptBudget(std::size_t bytes);
   // Releases every kept texture.
   void DropKept();
@@ -95,6 +98,8 @@ class cTextureManager {
   std::size_t KeptCount() const { return m_Kept.size(); }
   std::size_t KeptBytes() const { return m_KeptBytes; }
   std::size_t LoadedBytes() const { return m_LoadedBytes; }
+  // The bytes held back for pictures being decoded ahead that no load has asked for yet.
+  std::size_t ReservedBytes() const { return m_ReservedBytes; }
 
   static constexpr std::size_t kDefaultKeptBudget = std::size_t{96} << 20;
   static constexpr std::size_t kPrefetchWindow = 6;
@@ -105,6 +110,9 @@ class cTextureManager {
   // without one (a kept texture of a changed or missing file is released).
   plat::ITexture* TakeKept(const std::string& path, plat::FileStamp& stamp);
   void TrimKept();
+  // Room held in the budget for a picture decoded ahead, by its file's size; let go of when it loads.
+  void Reserve(const std::string& path, const std::string& hostPath);
+  void Unreserve(const std::string& path);
   void ReleaseLoaded();
   bool DisplayMode() const;
   bool IsLoaded(const std::string& path) const;
@@ -117,6 +125,8 @@ class cTextureManager {
   std::map<std::string, cTexture> m_Kept;  // by path
   std::size_t m_KeptBytes = 0;
   std::size_t m_LoadedBytes = 0;
+  std::map<std::string, std::size_t> m_Reserved;  // by path
+  std::size_t m_ReservedBytes = 0;
   std::size_t m_KeptBudget = kDefaultKeptBudget;
   std::uint64_t m_Uses = 0;
   bool m_Fullscreen = false;  // the display mode the textures were made in

@@ -60,10 +60,14 @@ const char* const kPicturesAfterTileset[] = {
     "level_clear.png",                                                                     // the clear banner
 };
 
-// Ends the load's picture decoding however the load ends.
+// Ends the load's picture decoding however the load ends. What the load freed of the screen before
+// (its pictures' buffers, its objects) goes back to the system, so the game's size follows what it holds.
 struct PrefetchScope {
   cTextureManager* textures;
-  ~PrefetchScope() { textures->EndPrefetch(); }
+  ~PrefetchScope() {
+    textures->EndPrefetch();
+    plat::ReturnFreedMemory();
+  }
 };
 
 // A name from the level file, used as given when it is a plain file name; any other name is not opened

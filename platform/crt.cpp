@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -47,6 +51,12 @@ std::uint32_t ParseColourHex(const char* text) {
   const std::string prefixed = std::string("0x") + (text ? text : "");
   const unsigned long long value = std::strtoull(prefixed.c_str(), nullptr, 0);
   return value > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(value);
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  if (!getenv("NOTRIM")) malloc_trim(0);
+#endif
 }
 
 std::string LowerAscii(std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
 // C-runtime behaviour the game relies on, made the same on every platform: a 15-bit random
-// generator, bounded formatting, range-checked number parsing and ASCII lower-casing.
+// generator, bounded formatting, range-checked number parsing and ASCII lower-casing; and handing freed
+// memory back to the system.
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,10 @@ std::int32_t ParseDecimal(const char* text);
 std::uint32_t ParseColourHex(const char* text);
 
 std::string LowerAscii(std::string text);
+
+// Gives the memory freed so far back to the system, which the C library otherwise holds for later
+// allocations.
+void ReturnFreedMemory();
 
 // Reads tile-layer entries: optional blanks, a signed decimal integer, optional blanks, then one non-blank
 // marker character.

@@ -9,8 +9,12 @@
 // depth test, so call order is screen order. Untextured draws show the vertex colour.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/matrix.h"
@@ -23,11 +27,44 @@ class IWindow;
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
 
+// Memory for picture pixels that comes zeroed from the system (calloc), and elements a resize adds are
+// not written again: the pages of a large picture's buffer that are never written, such as the padding
+// below a picture in its texture, then take no memory. A buffer that shrank still holds its old values
+// beyond its size, so one grows with zeros only from fresh memory (every buffer here is sized once).
+template <class T>
+struct ZeroedAllocator {
+  static_assert(std::is_trivial<T>::value, "only plain values may be left as the memory holds them");
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    void* p = std::calloc(n ? n : 1, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  // An element added without a value is left as the memory holds it: zero in fresh memory.
+  template <class U>
+  void construct(U*) {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+  template <class U>
+  bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+};
+
+using PixelBuffer = std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>>;
+
 // Pixels of a picture, 0xAARRGGBB, row by row from the top left.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;
+  PixelBuffer pixels;
 };
 
 // A texture. Its sides are powers of two (pictures are padded when they are made). Reference counted:
@@ -104,8 +141,8 @@ class IGraphicsDevice {
   virtual HResult DrawMesh(IMesh* mesh, int primitiveCount) = 0;
 
   // A texture holding the picture, padded with transparent black to powers of two; null when the
-  // picture is empty or too large.
-  virtual ITexture* CreateTexture(const Image& image) = 0;
+  // picture is empty or too large. The pixels of a picture already padded become the texture's.
+  virtual ITexture* CreateTexture(Image image) = 0;
 
   // The last presented frame (opaque black before the first present), kFrameWidth x kFrameHeight.
   virtual void ReadBack(std::vector<std::uint32_t>& out) const = 0;

@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -40,7 +41,7 @@ Image PadToPowerOfTwo(const Image& image) {
     out.pixels = image.pixels;
     return out;
   }
-  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0u);
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);  // zeroed, the rows below untouched
   for (int y = 0; y < image.height; ++y)
     std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
                 out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
@@ -98,7 +99,7 @@ bool DecodePadded(const std::string& hostPath, Image& out) {
   if (ok) {
     image.width = NextPowerOfTwo(width);
     image.height = NextPowerOfTwo(height);
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);  // zeroed, the rows below untouched
     ok = SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
                            SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
                            image.width * static_cast<int>(sizeof(std::uint32_t))) == 0;
@@ -117,6 +118,26 @@ bool DecodePadded(const std::string& hostPath, Image& out) {
 }
 
 }  // namespace
+
+bool PngSize(const std::string& hostPath, int& width, int& height) {
+  // The signature, then the first chunk, which must be the header: length, "IHDR", width, height.
+  static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  unsigned char head[24];
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (!file) return false;
+  const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+  std::fclose(file);
+  if (!read || std::memcmp(head, kStart, sizeof kStart) != 0) return false;
+  const auto be32 = [&head](int at) {
+    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+           std::uint32_t{head[at + 3]};
+  };
+  const std::uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
 
 bool FileStamp::operator==(const FileStamp& other) const {
   return size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
@@ -142,10 +163,11 @@ bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out
 void PrepareParallelDecoding() {
   IMG_Init(IMG_INIT_PNG);
 #ifdef __GLIBC__
-  // Blocks of 4 MB and more go back to the system when freed. Otherwise the C library raises that limit
-  // as pictures are freed and keeps the decoding threads' freed buffers in their own pools, which only
-  // those threads reuse: the game's peak would grow by the pictures' size.
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  // Blocks of 128 kB and more (the pictures) are mapped on their own and go back to the system when
+  // freed. Otherwise the C library raises that limit as pictures are freed and keeps the decoding
+  // threads' freed buffers in their own pools, which only those threads reuse: the game's peak would
+  // grow by the pictures' size. Mapped blocks also come zeroed, so a texture's padding rows stay unused.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
 #endif
 }
 

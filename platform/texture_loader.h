@@ -40,6 +40,10 @@ bool StampPicture(FileSystem* files, const std::string& gamePath, FileStamp& out
 // The host path of a game path, resolved through files when given.
 std::string ResolvePicture(FileSystem* files, const std::string& gamePath);
 
+// The width and height a PNG file's header gives, read without decoding it; false for a file that is not
+// a PNG or cannot be read.
+bool PngSize(const std::string& hostPath, int& width, int& height);
+
 // A texture's pixels from a game path ("assets\textures\x.png", resolved through files when given):
 // read, colour-keyed and padded, with the file's stamp when asked. False when the file cannot be read or
 // is too large. Every call reads the file.

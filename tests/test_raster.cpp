@@ -139,7 +139,7 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
           // Screen pixels (like text), clipped; the caller's buffer may be reused at once.
           std::mt19937 local(static_cast<unsigned>(draws()));
           const plat::Image picture = MixedPicture(dInt(1, 90), dInt(1, 70), local);
-          std::vector<std::uint32_t> scratch = picture.pixels;
+          std::vector<std::uint32_t> scratch(picture.pixels.begin(), picture.pixels.end());
           const int x = dInt(-60, 820), y = dInt(-60, 620);
           const plat::Rect clip{dInt(-10, 400), dInt(-10, 300), dInt(300, 810), dInt(250, 610)};
           device_->DrawScreenPixels(scratch.data(), picture.width, picture.height, picture.width, x, y, clip,
@@ -254,7 +254,7 @@ TEST(RowBlends, TextureRowsBlendedByTheirRunsMatchThePerPixelFormulas) {
     std::mt19937 rng(17);
     for (int round = 0; round < 60; ++round) {
       const int shift = 2 + round % 6, width = 1 << shift, height = 4;
-      std::vector<std::uint32_t> texels;
+      plat::PixelBuffer texels;
       const std::uint32_t alphas[] = {0x00, 0xFF, 0x00, 0xFF, 0x01, 0xFE, 0x80};
       for (int y = 0; y < height; ++y)
         for (int x = 0, left = 0, alpha = 0; x < width; ++x, --left) {

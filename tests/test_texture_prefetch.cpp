@@ -265,4 +265,36 @@ TEST_F(PrefetchQueueTest, TheManagerGivesTheSameIdsAndAMissingFileIdZero) {
   EXPECT_EQ(textures->PrefetchTaken(), taken);
 }
 
+TEST_F(PrefetchQueueTest, RoomIsMadeBeforeDecodingAndWhatTheLoadsNameStays) {
+  int width = 0, height = 0;
+  ASSERT_TRUE(plat::PngSize(Host(Name(1)), width, height));
+  EXPECT_EQ(width, 16);
+  EXPECT_EQ(height, 17);
+  std::ofstream(Host("broken.png")) << "not a picture";
+  EXPECT_FALSE(plat::PngSize(Host("broken.png"), width, height));
+  EXPECT_FALSE(plat::PngSize(Host("none.png"), width, height));
+
+  cRenderer renderer;
+  ASSERT_EQ(renderer.Init(&platform_->window), plat::kOk);
+  cTextureManager* textures = renderer.GetTextureManager();
+  textures->SetPrefetchThreads(2);
+  textures->SetKeptBudget(20u << 10);
+  plat::ITexture* const p2 = textures->GetTexture(textures->LoadTexture(Name(2)));  // 32 x 64: 8 KB
+  textures->LoadTexture(Name(5));                                                  // 8 KB
+  textures->LoadTexture(Name(1));                                                  // 16 x 32: 2 KB
+  textures->UnloadAll();
+  ASSERT_EQ(textures->KeptBytes(), 18u << 10);
+  // p4 (2 KB) and p3 (8 x 16) are to be decoded: p5, not named, goes; p2, the oldest, is named and stays.
+  textures->Prefetch({Name(2), Name(4), Name(3)});
+  EXPECT_EQ(textures->ReservedBytes(), 2048u + 512u);
+  EXPECT_EQ(textures->KeptCount(), 2u);
+  EXPECT_EQ(textures->KeptBytes(), 10u << 10);
+  EXPECT_EQ(textures->GetTexture(textures->LoadTexture(Name(2))), p2);
+  textures->LoadTexture(Name(4));
+  EXPECT_EQ(textures->ReservedBytes(), 512u);
+  textures->EndPrefetch();
+  EXPECT_EQ(textures->ReservedBytes(), 0u) << "a picture never asked for holds no room";
+  EXPECT_LE(textures->LoadedBytes() + textures->KeptBytes(), 20u << 10);
+}
+
 }  // namespace

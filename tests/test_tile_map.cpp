@@ -59,7 +59,7 @@ class FlakyDevice : public plat::IGraphicsDevice {
     ++meshDraws;
     return inner->DrawMesh(mesh, count);
   }
-  plat::ITexture* CreateTexture(const plat::Image& image) override { return inner->CreateTexture(image); }
+  plat::ITexture* CreateTexture(plat::Image image) override { return inner->CreateTexture(std::move(image)); }
   void ReadBack(std::vector<std::uint32_t>& out) const override { inner->ReadBack(out); }
   bool WritePng(const std::string& path) const override { return inner->WritePng(path); }
   std::uint64_t PresentCount() const override { return inner->PresentCount(); }

@@ -14,7 +14,7 @@ plat::raster::TexelClass ClassOf(std::uint32_t texel) {
 
 namespace plat::raster {
 
-SoftTexture::SoftTexture(int width, int height, std::vector<std::uint32_t> texels)
+SoftTexture::SoftTexture(int width, int height, PixelBuffer texels)
     : width_(width), height_(height), texels_(std::move(texels)) {
   while ((1 << widthShift_) < width_) ++widthShift_;
   for (std::uint32_t t : texels_) {

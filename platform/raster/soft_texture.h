@@ -13,7 +13,7 @@ namespace plat::raster {
 class SoftTexture : public ITexture {
  public:
   // The sides must be powers of two; texels are width * height values.
-  SoftTexture(int width, int height, std::vector<std::uint32_t> texels);
+  SoftTexture(int width, int height, PixelBuffer texels);
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -44,7 +44,7 @@ class SoftTexture : public ITexture {
   int widthShift_ = 0;
   bool opaque_ = true;
   int refs_ = 1;
-  std::vector<std::uint32_t> texels_;
+  PixelBuffer texels_;
   std::vector<ClassRun> runs_;
   std::vector<std::uint32_t> rowFirstRun_;  // Height() + 1 indices into runs_
 };

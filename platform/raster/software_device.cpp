@@ -284,13 +284,14 @@ HResult SoftwareDevice::DrawMesh(IMesh* mesh, int primitiveCount) {
   return kOk;
 }
 
-ITexture* SoftwareDevice::CreateTexture(const Image& image) {
+ITexture* SoftwareDevice::CreateTexture(Image image) {
   if (image.width <= 0 || image.height <= 0 || image.width > kMaxTextureSide || image.height > kMaxTextureSide)
     return nullptr;
   if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return nullptr;
-  Image padded = PadToPowerOfTwo(image);
-  padded.pixels.resize(static_cast<std::size_t>(padded.width) * padded.height);
-  return new SoftTexture(padded.width, padded.height, std::move(padded.pixels));
+  if (NextPowerOfTwo(image.width) != image.width || NextPowerOfTwo(image.height) != image.height)
+    image = PadToPowerOfTwo(image);
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  return new SoftTexture(image.width, image.height, std::move(image.pixels));
 }
 
 void SoftwareDevice::ReadBack(std::vector<std::uint32_t>& out) const { out = front_; }

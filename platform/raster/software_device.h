@@ -39,7 +39,7 @@ class SoftwareDevice : public IGraphicsDevice {
                            const Rect& clip, Argb colour) override;
   IMesh* CreateMesh(std::size_t vertexCapacity) override;
   HResult DrawMesh(IMesh* mesh, int primitiveCount) override;
-  ITexture* CreateTexture(const Image& image) override;
+  ITexture* CreateTexture(Image image) override;
   void ReadBack(std::vector<std::uint32_t>& out) const override;
   bool WritePng(const std::string& path) const override;
   std::uint64_t PresentCount() const override { return presents_; }
