@@ -97,6 +97,14 @@ void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
     pictures.push_back({path, hostPath});
   }
   if (pictures.empty()) return;
+  // The first is what the next load asks for; after it the largest begin first, so that the longest
+  // decodes are not left to the end of the load.
+  const auto bytes = [this](const cPicturePrefetch::Picture& picture) {
+    const auto held = m_Reserved.find(picture.path);
+    return held != m_Reserved.end() ? held->second : 0;
+  };
+  std::stable_sort(pictures.begin() + 1, pictures.end(),
+                   [&bytes](const cPicturePrefetch::Picture& a, const cPicturePrefetch::Picture& b) { return bytes(a) > bytes(b); });
   plat::IGraphicsDevice* device = m_Renderer->GetDevice();
   if (m_Prefetch && m_Prefetch->Device() != device) {
     m_PrefetchTakenBefore += m_Prefetch->Taken();

@@ -70,9 +70,9 @@ class cTextureManager {
   // one.
   void UnloadAll();
 
-  // Starts decoding the named pictures on a few threads, in the order given (the order the loads will
-  // ask for them), except those loaded or kept already; a later call queues its names ahead of those not
-  // begun. Their textures are made on those threads too; a load of one of them takes its texture, waiting
+  // Starts decoding the named pictures on a few threads (given in the order the loads will ask for them:
+  // the first begins first, then the largest), except those loaded or kept already; a later call queues
+  // its names ahead of those not begun. Their textures are made on those threads too; a load of one of them takes its texture, waiting
   // for it if need be, the same texture as without. At most kPrefetchWindow are made ahead of the loads.
   // The named textures loaded or kept already count as just used, and room in the budget is made for
   // the others before they are decoded.
@@ -102,8 +102,8 @@ class cTextureManager {
   std::size_t ReservedBytes() const { return m_ReservedBytes; }
 
   static constexpr std::size_t kDefaultKeptBudget = std::size_t{96} << 20;
-  static constexpr std::size_t kPrefetchWindow = 6;
-  static constexpr unsigned kMaxPrefetchThreads = 4;
+  static constexpr std::size_t kPrefetchWindow = 8;
+  static constexpr unsigned kMaxPrefetchThreads = 6;
 
  private:
   // A kept texture of the path made from the file as it is now, taken out of the kept ones; null

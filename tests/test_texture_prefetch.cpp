@@ -145,7 +145,8 @@ TEST(LevelEntryPictures, PrefetchingMakesTheSameIdsImagesAndFrames) {
   const Entered ahead = EnterLevels(root, cTextureManager::kMaxPrefetchThreads);
   RemoveTree(root);
   EXPECT_EQ(plain.taken, 0u);
-  EXPECT_GE(ahead.taken, 20u) << "the first entry's pictures come from the prefetch";
+  // The large sheets begin first; a small picture asked for before a thread began it is read by its load.
+  EXPECT_GE(ahead.taken, 8u) << "the first entry's large pictures come from the prefetch";
   ASSERT_EQ(plain.loads.size(), ahead.loads.size());
   for (std::size_t i = 0; i < plain.loads.size(); ++i) {
     EXPECT_GT(plain.loads[i].textures.size(), 20u);
