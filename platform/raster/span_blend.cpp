@@ -373,6 +373,23 @@ PLUMQUILL_AVX2 inline void BlendEight(std::uint32_t* dst, __m256i s, bool testOp
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask()));
 }
 
+// -1 in the first count lanes (0 to 8), 0 in the others.
+PLUMQUILL_AVX2 inline __m256i FirstLanes(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The first count pixels (1 to 7) of eight blended as BlendEight would, neither reading nor writing
+// the others; source lanes beyond count must be clear.
+PLUMQUILL_AVX2 inline void BlendEightMasked(std::uint32_t* dst, __m256i s, __m256i lanes) {
+  if (AllClear(s)) return;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
+  const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+  const __m256i lo = BlendLanes(slo, _mm256_unpacklo_epi8(d, zero), AlphaLanes(slo));
+  const __m256i hi = BlendLanes(shi, _mm256_unpackhi_epi8(d, zero), AlphaLanes(shi));
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask()));
+}
+
 template <Tint kTint>
 PLUMQUILL_AVX2 void Run(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
   const TintLanes8 tint(colour);
@@ -382,8 +399,12 @@ PLUMQUILL_AVX2 void Run(std::uint32_t* dst, const std::uint32_t* src, int count,
     if (AllClear(s)) continue;
     BlendEight<kTint != Tint::None>(dst + k, ApplyTint<kTint>(s, tint), true);
   }
-  // The last one to seven pixels four at a time, then one by one.
-  if (k < count) RunWith<kTint>(dst + k, src + k, count - k, TintLanes(colour), colour);
+  // The last one to seven pixels as one masked group: neither source nor target is touched beyond them.
+  if (k < count) {
+    const __m256i lanes = FirstLanes(count - k);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + k), lanes);
+    BlendEightMasked(dst + k, ApplyTint<kTint>(s, tint), lanes);
+  }
 }
 
 PLUMQUILL_AVX2 void TintOpaque(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t colour) {
@@ -457,14 +478,11 @@ PLUMQUILL_AVX2 void WalkRuns(const PixelRun* runs, int count, const TexelWalk& w
       if (AllClear(texel)) continue;
       BlendEight<false>(dst + k, ApplyTint<kTint>(texel, tint), false);
     }
-    // The last one to seven pixels one by one.
-    std::uint64_t sk = s0 + walk.sdx * static_cast<std::uint64_t>(k);
-    std::uint64_t tk = t0 + walk.tdx * static_cast<std::uint64_t>(k);
-    for (; k < run.count; ++k, sk += walk.sdx, tk += walk.tdx) {
-      const std::uint32_t col = static_cast<std::uint32_t>(sk >> 32) & walk.widthMask;
-      const std::uint32_t line = kTurned ? static_cast<std::uint32_t>(tk >> 32) & walk.heightMask : 0;
-      const std::uint32_t texel = texels[(static_cast<std::size_t>(line) << walk.widthShift) | col];
-      if (texel >> 24) BlendOne<kTint>(dst + k, texel, colour);
+    // The last one to seven pixels as one masked group (the gather reads inside the texture for every lane).
+    if (k < run.count) {
+      const __m256i lanes = FirstLanes(run.count - k);
+      const __m256i texel = _mm256_and_si256(Gather<kTurned>(texels, s, t, wmask, hmask, shift), lanes);
+      BlendEightMasked(dst + k, ApplyTint<kTint>(texel, tint), lanes);
     }
   }
 }
@@ -593,8 +611,11 @@ struct ClassifiedBlend {
       Piece(dst, row + col, count, RunClass(runs[0]));
       return;
     }
-    int r = 0;
-    while (r + 1 < runCount && RunStart(runs[r + 1]) <= col) ++r;
+    // The run holding col: the last one starting at or before it (a wide atlas row has many runs).
+    int r = static_cast<int>(std::upper_bound(runs + 1, runs + runCount, col,
+                                              [](int at, ClassRun run) { return at < RunStart(run); }) -
+                             runs) -
+            1;
     for (int x = col, end = col + count; x < end; ++r) {
       const int runEnd = std::min(r + 1 < runCount ? RunStart(runs[r + 1]) : width, end);
       Piece(dst, row + x, runEnd - x, RunClass(runs[r]));
