@@ -86,6 +86,7 @@ class RasterPaths : public ::testing::Test {
   void TearDown() override {
     for (plat::ITexture* texture : textures_) texture->Release();
     device_->SetFastPaths(true);
+    device_->SetBands(true);
     plat::raster::SetAvx2Kernels(true);
     renderer_.reset();
     platform_.reset();
@@ -102,8 +103,9 @@ class RasterPaths : public ::testing::Test {
 TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
   // Turned, sheared and tiny quads of every kind (tinted, translucent, wrapping, mirrored, untextured
   // and convex or not), with clears and an opaque full-width picture in between, through camera and
-  // zoom: the frame read mid-way and at the end is the same on the general path (SSE2 kernels) as with
-  // the shortcuts, on AVX2 kernels where the CPU has them and on SSE2 ones.
+  // zoom: the frame read mid-way and at the end is the same on the general path (SSE2 kernels, one
+  // thread) as with the shortcuts, on AVX2 kernels where the CPU has them and on SSE2 ones, drawn in
+  // two bands at once.
   const std::uint32_t colours[] = {kWhite, 0x80FFFFFFu, 0xFF7F3FC0u, 0x40A0FF20u, 0x01FFFFFFu, 0xFF000000u};
   for (int round = 0; round < 6; ++round) {
     std::mt19937 world(static_cast<unsigned>(100 + round));
@@ -115,6 +117,7 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
       auto dInt = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draws); };
       auto dReal = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draws); };
       device_->SetFastPaths(pass != 2);
+      device_->SetBands(pass != 2);
       plat::raster::SetAvx2Kernels(pass == 0);
       renderer_->SetWorldTransform(camera);
       const std::uint32_t clear = 0xFF336699u;
@@ -379,5 +382,29 @@ TEST_F(RasterPaths, TileCornersThatCannotBeDrawnStayUndrawnWhenShared) {
     }
     EXPECT_TRUE(frames[0] == frames[1]);
     EXPECT_NE(frames[0][120 * plat::kFrameWidth + 200], 0xFFFFFFFFu) << "the third quad is drawn";
+  }
+}
+
+TEST_F(RasterPaths, ATextureLetGoOfBeforeTheFrameEndsIsStillDrawn) {
+  // The drawing of a frame is done when it ends: a texture its owner releases before then (as an
+  // unload does) is held until it has been drawn, in bands or not, on a frame large enough for bands.
+  std::mt19937 rng(3);
+  const plat::Image picture = OpaquePicture(64, 64, rng);
+  renderer_->SetWorldTransform(CameraWorld(0, 0, 0.0f));
+  for (bool bands : {true, false}) {
+    device_->SetBands(bands);
+    for (int frame = 0; frame < 3; ++frame) {
+      plat::ITexture* texture = device_->CreateTexture(picture);
+      ASSERT_NE(texture, nullptr);
+      renderer_->BeginFrame(true, &kWhite);
+      renderer_->DrawQuad(textures_.back(), cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{0, 0, 800, 600}, kWhite, 0.0f, 0);
+      renderer_->DrawQuad(texture, cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{0, 500, 64, 564}, kWhite, 0.0f, 0);
+      renderer_->BindTexture(nullptr);
+      texture->Release();
+      renderer_->EndFrame(true);
+      std::vector<std::uint32_t> shown;
+      device_->ReadBack(shown);
+      EXPECT_EQ(shown[520 * plat::kFrameWidth + 10], picture.pixels[20 * 64 + 10]) << "bands " << bands << ", frame " << frame;
+    }
   }
 }

@@ -98,18 +98,20 @@ double ToPixels(std::int64_t fixed) { return static_cast<double>(fixed) / static
 
 void Rasterizer::Clear(std::uint32_t colour) {
   if (!fastPaths_) {
-    std::fill_n(target_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour);
+    std::fill(target_ + static_cast<std::ptrdiff_t>(rowBegin_) * width_, target_ + static_cast<std::ptrdiff_t>(rowEnd_) * width_,
+              colour);
     std::fill(pendingRows_.begin(), pendingRows_.end(), 0);
     pendingCount_ = 0;
     return;
   }
   pendingColour_ = colour;
-  std::fill(pendingRows_.begin(), pendingRows_.end(), 1);
-  pendingCount_ = height_;
+  std::fill(pendingRows_.begin(), pendingRows_.end(), 0);
+  std::fill(pendingRows_.begin() + rowBegin_, pendingRows_.begin() + rowEnd_, 1);
+  pendingCount_ = rowEnd_ - rowBegin_;
 }
 
 void Rasterizer::Settle() {
-  for (int y = 0; pendingCount_ != 0 && y < height_; ++y) ReadyRow(y);
+  for (int y = rowBegin_; pendingCount_ != 0 && y < rowEnd_; ++y) ReadyRow(y);
 }
 
 void Rasterizer::SettleRow(int y, bool overwritten) {
@@ -184,7 +186,7 @@ bool Rasterizer::MakeColourPlanes(const ScreenVertex& a, const ScreenVertex& b, 
 bool Rasterizer::OffTarget(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin, std::int64_t ymax) const {
   // The fills cover at most the centres i with ceil(xmin / 256) <= i <= floor(xmax / 256), and the same
   // for rows.
-  return xmax < 0 || ymax < 0 || xmin > (width_ - 1) * kSubOne || ymin > (height_ - 1) * kSubOne;
+  return xmax < 0 || ymax < rowBegin_ * kSubOne || xmin > (width_ - 1) * kSubOne || ymin > (rowEnd_ - 1) * kSubOne;
 }
 
 bool Rasterizer::StrictlyConvex(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
@@ -266,8 +268,8 @@ void Rasterizer::FillRect(std::int64_t x0, std::int64_t x1, std::int64_t y0, std
   // Centres on the left and top edges are inside, those on the right and bottom edges are not.
   const std::int64_t i0 = std::max<std::int64_t>(CeilDiv(x0, kSubOne), 0);
   const std::int64_t i1 = std::min<std::int64_t>(CeilDiv(x1, kSubOne) - 1, width_ - 1);
-  const std::int64_t j0 = std::max<std::int64_t>(CeilDiv(y0, kSubOne), 0);
-  const std::int64_t j1 = std::min<std::int64_t>(CeilDiv(y1, kSubOne) - 1, height_ - 1);
+  const std::int64_t j0 = std::max<std::int64_t>(CeilDiv(y0, kSubOne), rowBegin_);
+  const std::int64_t j1 = std::min<std::int64_t>(CeilDiv(y1, kSubOne) - 1, rowEnd_ - 1);
   if (i0 > i1 || j0 > j1) return;
   if (texture_ && !gouraud_ && planes_.s.dx == kTexelStep && planes_.t.dx == 0 && planes_.s.dy == 0 &&
       planes_.t.dy == kTexelStep) {
@@ -366,8 +368,8 @@ void Rasterizer::FillConvex(const ScreenVertex* const* v, int count) {
     ymin = std::min(ymin, v[k]->y);
     ymax = std::max(ymax, v[k]->y);
   }
-  std::int64_t j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), 0);
-  std::int64_t j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), height_ - 1);
+  std::int64_t j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), rowBegin_);
+  std::int64_t j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), rowEnd_ - 1);
   const std::int64_t i0 = std::max<std::int64_t>(CeilDiv(xmin, kSubOne), 0);
   const std::int64_t i1 = std::min<std::int64_t>(FloorDiv(xmax, kSubOne), width_ - 1);
   if (j0 > j1 || i0 > i1) return;
@@ -566,7 +568,7 @@ void Rasterizer::SpanGouraud(std::uint32_t* dst, int x0, int y, int count) {
 // ---- lines and pictures -------------------------------------------------------------------------
 
 void Rasterizer::Plot(int x, int y, double u, double v, std::uint32_t colour) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < rowBegin_ || x >= width_ || y >= rowEnd_) return;
   std::uint32_t c = colour;
   if (texture_) {
     const double w = texture_->Width(), h = texture_->Height();
@@ -632,9 +634,9 @@ void Rasterizer::Blit(const std::uint32_t* pixels, int width, int height, int pi
                       int clipTop, int clipRight, int clipBottom, std::uint32_t colour) {
   if (!pixels || (colour >> 24) == 0) return;
   const int left = std::max({x, clipLeft, 0});
-  const int top = std::max({y, clipTop, 0});
+  const int top = std::max({y, clipTop, rowBegin_});
   const int right = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(x) + width, clipRight, width_}));
-  const int bottom = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(y) + height, clipBottom, height_}));
+  const int bottom = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(y) + height, clipBottom, rowEnd_}));
   if (left >= right || top >= bottom) return;
   for (int row = top; row < bottom; ++row) ReadyRow(row);
   BlendTexelRows(target_ + static_cast<std::ptrdiff_t>(top) * width_ + left, width_,

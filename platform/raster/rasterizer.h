@@ -48,7 +48,15 @@ class Rasterizer {
   static constexpr int kRunBatch = 64;
 
   Rasterizer(std::uint32_t* target, int width, int height)
-      : target_(target), width_(width), height_(height), pendingRows_(static_cast<std::size_t>(height), 0) {}
+      : target_(target), width_(width), height_(height), rowEnd_(height), pendingRows_(static_cast<std::size_t>(height), 0) {}
+
+  // Draws only the target rows begin .. end - 1 (every row at first): two rasterisers on one target,
+  // each with its own rows, draw what one draws, pixel for pixel.
+  void SetRows(int begin, int end) {
+    Settle();
+    rowBegin_ = begin < 0 ? 0 : (begin > height_ ? height_ : begin);
+    rowEnd_ = end < rowBegin_ ? rowBegin_ : (end > height_ ? height_ : end);
+  }
 
   // A clear still waiting is written to the old target first.
   void SetTarget(std::uint32_t* target) {
@@ -61,7 +69,7 @@ class Rasterizer {
   // compare both).
   void SetFastPaths(bool on) { fastPaths_ = on; }
 
-  // The whole target becomes colour (written lazily, see above).
+  // The whole target (its rows this rasteriser draws) becomes colour (written lazily, see above).
   void Clear(std::uint32_t colour);
   // Writes the rows still waiting for a clear; the target is then complete.
   void Settle();
@@ -123,6 +131,7 @@ class Rasterizer {
   std::uint32_t* target_;
   int width_;
   int height_;
+  int rowBegin_ = 0, rowEnd_;  // the rows drawn
   const SoftTexture* texture_ = nullptr;
   bool fastPaths_ = true;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics_device.h"
+#include "platform/raster/banded_raster.h"
 #include "platform/raster/rasterizer.h"
 #include "platform/raster/soft_texture.h"
 #include "platform/raster/vertex_transform.h"
@@ -48,6 +49,8 @@ class SoftwareDevice : public IGraphicsDevice {
 
   // Off: quads are always filled as two triangles (tests compare the two paths).
   void SetFastPaths(bool on) { raster_.SetFastPaths(on); }
+  // Off: frames are drawn whole on one thread, never in two bands at once (tests compare both).
+  void SetBands(bool on) { raster_.SetBands(on); }
   // The target being drawn (not yet presented), with any clear written out.
   const std::uint32_t* Target() {
     raster_.Settle();
@@ -64,7 +67,7 @@ class SoftwareDevice : public IGraphicsDevice {
 
   IWindow* window_;
   std::vector<std::uint32_t> back_, front_;
-  Rasterizer raster_;
+  BandedRaster raster_;
   Mat4 transforms_[3];
   Transform combined_{};
   bool combinedDirty_ = true;

@@ -36,8 +36,10 @@ bool Project(const Transform& t, double x, double y, double z, double& sx, doubl
   const double cy = x * m[0][1] + y * m[1][1] + z * m[2][1] + m[3][1];
   const double cw = x * m[0][3] + y * m[1][3] + z * m[2][3] + m[3][3];
   if (!(cw > 0.0)) return false;
-  sx = (cx / cw + 1.0) * (kFrameWidth / 2);
-  sy = (1.0 - cy / cw) * (kFrameHeight / 2);
+  // The game's transforms are affine (w is 1), and a division by 1 changes nothing: it is left out.
+  const double nx = cw == 1.0 ? cx : cx / cw, ny = cw == 1.0 ? cy : cy / cw;
+  sx = (nx + 1.0) * (kFrameWidth / 2);
+  sy = (1.0 - ny) * (kFrameHeight / 2);
   return sx - sx == 0.0 && sy - sy == 0.0;  // finite
 }
 

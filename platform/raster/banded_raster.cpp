@@ -1,0 +1,311 @@
+#include "platform/raster/banded_raster.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+namespace plat::raster {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A wait for the other band longer than this moves the bands' meeting row toward the slower one.
+constexpr std::chrono::microseconds kBalanced{10};
+constexpr int kBalanceStep = 8;  // rows
+// The second thread, drawing a frame as it is given, waits for more awake this long before it polls.
+constexpr std::chrono::microseconds kAwake{1000};
+constexpr std::chrono::microseconds kPoll{20};
+constexpr std::size_t kPublishEvery = 32;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// The box of the corners on the target, in whole pixels: a rough measure of the drawing asked for.
+std::int64_t BoxPixels(const ScreenVertex* v, int count, int width, int height) {
+  std::int64_t xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
+  for (int k = 1; k < count; ++k) {
+    xmin = std::min(xmin, v[k].x);
+    xmax = std::max(xmax, v[k].x);
+    ymin = std::min(ymin, v[k].y);
+    ymax = std::max(ymax, v[k].y);
+  }
+  const std::int64_t w = std::min<std::int64_t>(xmax, width * kSubOne) - std::max<std::int64_t>(xmin, 0);
+  const std::int64_t h = std::min<std::int64_t>(ymax, height * kSubOne) - std::max<std::int64_t>(ymin, 0);
+  return w > 0 && h > 0 ? (w >> kSubBits) * (h >> kSubBits) : 0;
+}
+
+}  // namespace
+
+BandedRaster::BandedRaster(std::uint32_t* target, int width, int height)
+    : width_(width),
+      height_(height),
+      whole_(target, width, height),
+      top_(target, width, height),
+      bottom_(target, width, height),
+      split_(height / 2) {
+  PlaceBands(split_);
+}
+
+BandedRaster::~BandedRaster() {
+  Settle();
+  if (worker_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+  }
+  if (bound_) bound_->Release();
+}
+
+void BandedRaster::PlaceBands(int split) {
+  split_ = std::clamp(split, height_ / 4, height_ - height_ / 4);
+  top_.SetRows(0, split_);
+  bottom_.SetRows(split_, height_);
+}
+
+BandedRaster::Command& BandedRaster::Next() {
+  if (count_ == kBlock * kMaxBlocks) Settle();
+  if (count_ == 0) Begin();
+  std::unique_ptr<Command[]>& block = blocks_[count_ / kBlock];
+  if (!block) block = std::make_unique<Command[]>(kBlock);
+  return block[count_ % kBlock];
+}
+
+void BandedRaster::Publish(std::int64_t work) {
+  ++count_;
+  work_ += work;
+  // Published a few at a time: a store per command would keep the two threads fighting over its line.
+  if (streaming_ && count_ % kPublishEvery == 0) published_.store(count_, std::memory_order_release);
+}
+
+void BandedRaster::Begin() {
+  // After a frame with much to draw the second thread follows this one as it is given.
+  if (!bands_ || !lastHeavy_ || !worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    published_.store(0, std::memory_order_relaxed);
+    closed_.store(false, std::memory_order_relaxed);
+    streaming_ = true;
+    busy_ = true;
+  }
+  wake_.notify_one();
+}
+
+void BandedRaster::Clear(std::uint32_t colour) {
+  Command& command = Next();
+  command.op = Op::Clear;
+  command.colour = colour;
+  Publish(0);
+}
+
+void BandedRaster::SetTexture(SoftTexture* texture) {
+  if (texture) texture->AddRef();
+  Command& command = Next();
+  command.op = Op::Texture;
+  command.texture = texture;
+  Publish(0);
+}
+
+void BandedRaster::Triangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+  Command& command = Next();
+  command.op = Op::Triangle;
+  command.v[0] = a;
+  command.v[1] = b;
+  command.v[2] = c;
+  Publish(BoxPixels(command.v, 3, width_, height_));
+}
+
+void BandedRaster::Quad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d) {
+  Command& command = Next();
+  command.op = Op::Quad;
+  command.v[0] = a;
+  command.v[1] = b;
+  command.v[2] = c;
+  command.v[3] = d;
+  Publish(BoxPixels(command.v, 4, width_, height_));
+}
+
+void BandedRaster::Line(const ScreenVertex& a, const ScreenVertex& b) {
+  Command& command = Next();
+  command.op = Op::Line;
+  command.v[0] = a;
+  command.v[1] = b;
+  Publish(BoxPixels(command.v, 2, width_, height_));
+}
+
+void BandedRaster::Blit(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y, int clipLeft,
+                        int clipTop, int clipRight, int clipBottom, std::uint32_t colour) {
+  if (!pixels || width <= 0 || height <= 0 || pitch < width) return;
+  Command& command = Next();
+  command.op = Op::Blit;
+  command.colour = colour;
+  const int blit[8] = {width, height, x, y, clipLeft, clipTop, clipRight, clipBottom};
+  std::copy(std::begin(blit), std::end(blit), command.blit);
+  command.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row)
+    std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * pitch, width,
+                command.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
+  Publish(static_cast<std::int64_t>(std::min(width, width_)) * std::min(height, height_));
+}
+
+void BandedRaster::Draw(Rasterizer& raster, const Command& c) const {
+  switch (c.op) {
+    case Op::Clear:
+      raster.Clear(c.colour);
+      break;
+    case Op::Texture:
+      raster.SetTexture(c.texture);
+      break;
+    case Op::Triangle:
+      raster.Triangle(c.v[0], c.v[1], c.v[2]);
+      break;
+    case Op::Quad:
+      raster.Quad(c.v[0], c.v[1], c.v[2], c.v[3]);
+      break;
+    case Op::Line:
+      raster.Line(c.v[0], c.v[1]);
+      break;
+    case Op::Blit:
+      raster.Blit(c.pixels.data(), c.blit[0], c.blit[1], c.blit[0], c.blit[2], c.blit[3], c.blit[4], c.blit[5],
+                  c.blit[6], c.blit[7], c.colour);
+      break;
+  }
+}
+
+void BandedRaster::DrawAll(Rasterizer& raster) const {
+  raster.SetTexture(bound_);
+  for (std::size_t i = 0; i < count_; ++i) Draw(raster, blocks_[i / kBlock][i % kBlock]);
+  raster.Settle();
+}
+
+void BandedRaster::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || pending_ || (streaming_ && busy_); });
+    if (stopping_) return;
+    const bool streamed = !pending_;
+    lock.unlock();
+    if (streamed) {
+      // Commands are drawn as they are published, until the frame is closed and all are drawn.
+      bottom_.SetTexture(bound_);
+      std::size_t drawn = 0;
+      auto idleSince = Clock::now();
+      for (;;) {
+        const bool closed = closed_.load(std::memory_order_acquire);
+        const std::size_t ready = published_.load(std::memory_order_acquire);
+        if (drawn < ready) {
+          while (drawn < ready) {
+            Draw(bottom_, blocks_[drawn / kBlock][drawn % kBlock]);
+            ++drawn;
+          }
+          idleSince = Clock::now();
+        } else if (closed) {
+          break;
+        } else if (Clock::now() - idleSince < kAwake) {
+          Pause();
+        } else {
+          std::this_thread::sleep_for(kPoll);
+        }
+      }
+      bottom_.Settle();
+    } else {
+      DrawAll(bottom_);
+    }
+    lock.lock();
+    pending_ = false;
+    busy_ = false;
+    done_.notify_one();
+  }
+}
+
+void BandedRaster::Settle() {
+  if (count_ == 0) return;
+  if (streaming_) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      published_.store(count_, std::memory_order_release);
+      closed_.store(true, std::memory_order_release);
+    }
+    DrawAll(top_);
+    const auto waitFrom = Clock::now();
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [this] { return !busy_; });
+      streaming_ = false;
+    }
+    // The band that ended later gives the other a few of its rows next time.
+    PlaceBands(Clock::now() - waitFrom > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
+  } else if (bands_ && work_ >= kSplitPixels && (worker_.joinable() || !started_)) {
+    if (!started_) {
+      started_ = true;
+      if (std::thread::hardware_concurrency() >= 2) {
+        try {
+          worker_ = std::thread(&BandedRaster::Work, this);
+        } catch (const std::system_error&) {
+        }
+      }
+    }
+    if (worker_.joinable()) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = true;
+        busy_ = true;
+      }
+      wake_.notify_one();
+      DrawAll(top_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [this] { return !busy_; });
+    } else {
+      DrawAll(whole_);
+    }
+  } else {
+    DrawAll(whole_);
+  }
+  lastHeavy_ = work_ >= kSplitPixels;
+  ReleaseCommands();
+}
+
+void BandedRaster::ReleaseCommands() {
+  // The texture bound last is where the next drawing begins.
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Command& c = blocks_[i / kBlock][i % kBlock];
+    if (c.op != Op::Texture) continue;
+    if (c.texture) c.texture->AddRef();
+    if (bound_) bound_->Release();
+    bound_ = c.texture;
+  }
+  for (std::size_t i = 0; i < count_; ++i) {
+    Command& c = blocks_[i / kBlock][i % kBlock];
+    if (c.op == Op::Texture && c.texture) c.texture->Release();
+    c.texture = nullptr;
+  }
+  count_ = 0;
+  work_ = 0;
+}
+
+void BandedRaster::SetTarget(std::uint32_t* target) {
+  Settle();
+  whole_.SetTarget(target);
+  top_.SetTarget(target);
+  bottom_.SetTarget(target);
+}
+
+void BandedRaster::SetFastPaths(bool on) {
+  Settle();
+  whole_.SetFastPaths(on);
+  top_.SetFastPaths(on);
+  bottom_.SetFastPaths(on);
+}
+
+void BandedRaster::SetBands(bool on) {
+  Settle();
+  bands_ = on;
+}
+
+}  // namespace plat::raster

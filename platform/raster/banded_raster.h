@@ -1,0 +1,95 @@
+#pragma once
+// The device's drawing in two bands of rows at once: the calling thread draws the top band, a second
+// thread the bottom one. Each band draws every primitive in the order given, clipped to its rows, so
+// the frame is the one a single rasteriser draws, pixel for pixel, wherever the bands meet.
+//
+// The primitives are kept until the frame is settled. After a frame with much to draw, the second
+// thread draws its band while the frame is still being given, and where the bands meet follows how
+// long each took, so that both end together. A frame with little to draw is drawn whole on the
+// calling thread.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/raster/rasterizer.h"
+#include "platform/raster/soft_texture.h"
+
+namespace plat::raster {
+
+class BandedRaster {
+ public:
+  // Frames whose primitives cover fewer pixels than this (counting overlaps) are drawn on one thread.
+  static constexpr std::int64_t kSplitPixels = 256 * 1024;
+
+  BandedRaster(std::uint32_t* target, int width, int height);
+  ~BandedRaster();
+  BandedRaster(const BandedRaster&) = delete;
+  BandedRaster& operator=(const BandedRaster&) = delete;
+
+  // The same calls as the rasteriser's.
+  void Clear(std::uint32_t colour);
+  // The texture is held until the draws that use it are done.
+  void SetTexture(SoftTexture* texture);
+  void Triangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+  void Quad(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d);
+  void Line(const ScreenVertex& a, const ScreenVertex& b);
+  // The pixels are copied: the caller may reuse its buffer at once.
+  void Blit(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y, int clipLeft, int clipTop,
+            int clipRight, int clipBottom, std::uint32_t colour);
+
+  // Draws everything given and writes any clear still waiting: the target is then complete.
+  void Settle();
+  void SetTarget(std::uint32_t* target);
+  void SetFastPaths(bool on);
+  // Off: every frame is drawn whole on the calling thread (tests compare both).
+  void SetBands(bool on);
+
+ private:
+  enum class Op : std::uint8_t { Clear, Texture, Triangle, Quad, Line, Blit };
+  struct Command {
+    Op op = Op::Clear;
+    std::uint32_t colour = 0;        // Clear, Blit
+    SoftTexture* texture = nullptr;  // Texture
+    ScreenVertex v[4];               // Triangle, Quad, Line
+    int blit[8] = {};                // width, height, x, y, clip left, top, right, bottom
+    std::vector<std::uint32_t> pixels;  // Blit
+  };
+  static constexpr std::size_t kBlock = 256;       // commands per block
+  static constexpr std::size_t kMaxBlocks = 4096;  // a frame longer than this is settled part by part
+
+  // The next command's slot, published by Publish once written.
+  Command& Next();
+  void Publish(std::int64_t work);
+  void Begin();
+  void Draw(Rasterizer& raster, const Command& command) const;
+  void DrawAll(Rasterizer& raster) const;
+  void Work();
+  void ReleaseCommands();
+  void PlaceBands(int split);
+
+  int width_, height_;
+  Rasterizer whole_, top_, bottom_;
+  std::unique_ptr<Command[]> blocks_[kMaxBlocks];
+  std::size_t count_ = 0;                 // commands written
+  std::atomic<std::size_t> published_{0};  // commands the second thread may draw
+  std::int64_t work_ = 0;                 // pixels covered by the given primitives' boxes
+  bool bands_ = true;
+  SoftTexture* bound_ = nullptr;  // bound when the given drawing began (held)
+  int split_;                     // the first row of the bottom band
+
+  // The second thread: it draws a batch handed over at its end (pending_), or one it follows while it is
+  // given (streaming_: its commands are drawn as they are published, until closed_).
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  bool started_ = false, stopping_ = false, pending_ = false, streaming_ = false, busy_ = false;
+  std::atomic<bool> closed_{false};
+  bool lastHeavy_ = false;  // the last frame had much to draw
+};
+
+}  // namespace plat::raster
