@@ -86,15 +86,32 @@ void BandedRaster::Publish(std::int64_t work) {
 
 void BandedRaster::Begin() {
   // After a frame with much to draw the second thread follows this one as it is given.
-  if (!bands_ || !lastHeavy_ || !worker_.joinable()) return;
+  if (bands_ && lastHeavy_) streaming_ = Post(true);
+}
+
+bool BandedRaster::Post(bool streamed) {
+  if (!worker_.joinable()) return false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    published_.store(0, std::memory_order_relaxed);
-    closed_.store(false, std::memory_order_relaxed);
-    streaming_ = true;
-    busy_ = true;
+    if (posted_) return false;
+    published_.store(streamed ? 0 : count_, std::memory_order_relaxed);
+    closed_.store(!streamed, std::memory_order_relaxed);
+    posted_ = true;
+    streamed_ = streamed;
+    claim_ = Claim::Open;
   }
   wake_.notify_one();
+  return true;
+}
+
+bool BandedRaster::Collect() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (claim_ == Claim::Open) {
+    claim_ = Claim::Main;
+    return false;
+  }
+  done_.wait(lock, [this] { return !posted_; });
+  return true;
 }
 
 void BandedRaster::Clear(std::uint32_t colour) {
@@ -187,12 +204,18 @@ void BandedRaster::DrawAll(Rasterizer& raster) const {
 void BandedRaster::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || pending_ || (streaming_ && busy_); });
+    wake_.wait(lock, [this] { return stopping_ || (posted_ && claim_ != Claim::Worker); });
     if (stopping_) return;
-    const bool streamed = !pending_;
+    if (claim_ == Claim::Main) {
+      // Too late: the calling thread drew the band itself.
+      posted_ = false;
+      continue;
+    }
+    claim_ = Claim::Worker;
+    const bool streamed = streamed_;
     lock.unlock();
     if (streamed) {
-      // Commands are drawn as they are published, until the frame is closed and all are drawn.
+      // Commands are drawn as they are published, until the batch is closed and all are drawn.
       bottom_.SetTexture(bound_);
       std::size_t drawn = 0;
       auto idleSince = Clock::now();
@@ -218,8 +241,7 @@ void BandedRaster::Work() {
       DrawAll(bottom_);
     }
     lock.lock();
-    pending_ = false;
-    busy_ = false;
+    posted_ = false;
     done_.notify_one();
   }
 }
@@ -232,16 +254,16 @@ void BandedRaster::Settle() {
       published_.store(count_, std::memory_order_release);
       closed_.store(true, std::memory_order_release);
     }
+    streaming_ = false;
     DrawAll(top_);
     const auto waitFrom = Clock::now();
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      done_.wait(lock, [this] { return !busy_; });
-      streaming_ = false;
+    if (Collect()) {
+      // The band that ended later gives the other a few of its rows next time.
+      PlaceBands(Clock::now() - waitFrom > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
+    } else {
+      DrawAll(bottom_);
     }
-    // The band that ended later gives the other a few of its rows next time.
-    PlaceBands(Clock::now() - waitFrom > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
-  } else if (bands_ && work_ >= kSplitPixels && (worker_.joinable() || !started_)) {
+  } else if (bands_ && work_ >= kSplitPixels) {
     if (!started_) {
       started_ = true;
       if (std::thread::hardware_concurrency() >= 2) {
@@ -251,16 +273,9 @@ void BandedRaster::Settle() {
         }
       }
     }
-    if (worker_.joinable()) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        pending_ = true;
-        busy_ = true;
-      }
-      wake_.notify_one();
+    if (Post(false)) {
       DrawAll(top_);
-      std::unique_lock<std::mutex> lock(mutex_);
-      done_.wait(lock, [this] { return !busy_; });
+      if (!Collect()) DrawAll(bottom_);
     } else {
       DrawAll(whole_);
     }

@@ -6,7 +6,8 @@
 // The primitives are kept until the frame is settled. After a frame with much to draw, the second
 // thread draws its band while the frame is still being given, and where the bands meet follows how
 // long each took, so that both end together. A frame with little to draw is drawn whole on the
-// calling thread.
+// calling thread, and so is the bottom band when the second thread has not begun it by the time the
+// top one is done (waking a thread can take longer than a short frame).
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -71,6 +72,12 @@ class BandedRaster {
   void Work();
   void ReleaseCommands();
   void PlaceBands(int split);
+  // Hands the bottom band to the second thread (followed as it is given when streamed); false when it
+  // is not there or has not yet taken up the last band handed to it.
+  bool Post(bool streamed);
+  // After the top band: true when the second thread drew (or is drawing) the bottom one, which is then
+  // waited for; false when it had not begun, so that the caller draws it.
+  bool Collect();
 
   int width_, height_;
   Rasterizer whole_, top_, bottom_;
@@ -82,12 +89,18 @@ class BandedRaster {
   SoftTexture* bound_ = nullptr;  // bound when the given drawing began (held)
   int split_;                     // the first row of the bottom band
 
-  // The second thread: it draws a batch handed over at its end (pending_), or one it follows while it is
-  // given (streaming_: its commands are drawn as they are published, until closed_).
+  // The second thread: it draws the bottom band of a batch handed over at its end, or of one it follows
+  // while it is given (streamed: its commands are drawn as they are published, until closed_). Whoever
+  // claims a posted band first draws it.
+  enum class Claim : std::uint8_t { Open, Worker, Main };
   std::thread worker_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  bool started_ = false, stopping_ = false, pending_ = false, streaming_ = false, busy_ = false;
+  bool started_ = false, stopping_ = false;
+  bool posted_ = false;    // a band is handed over and the second thread has not finished with it
+  bool streamed_ = false;  // the band posted is followed as it is given
+  Claim claim_ = Claim::Open;
+  bool streaming_ = false;  // the batch being given is followed by the second thread (the caller's)
   std::atomic<bool> closed_{false};
   bool lastHeavy_ = false;  // the last frame had much to draw
 };
