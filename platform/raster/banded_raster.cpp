@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 namespace plat::raster {
 
@@ -75,6 +76,23 @@ BandedRaster::Command& BandedRaster::Next() {
   std::unique_ptr<Command[]>& block = blocks_[count_ / kBlock];
   if (!block) block = std::make_unique<Command[]>(kBlock);
   return block[count_ % kBlock];
+}
+
+std::uint32_t* BandedRaster::PixelRoom(std::size_t count) {
+  while (chunkAt_ < chunks_.size() && chunks_[chunkAt_].size - chunkUsed_ < count) {
+    ++chunkAt_;
+    chunkUsed_ = 0;
+  }
+  if (chunkAt_ == chunks_.size()) {
+    PixelChunk chunk;
+    chunk.size = std::max(count, kChunkPixels);
+    chunk.data = std::make_unique<std::uint32_t[]>(chunk.size);
+    chunks_.push_back(std::move(chunk));
+    chunkUsed_ = 0;
+  }
+  std::uint32_t* room = chunks_[chunkAt_].data.get() + chunkUsed_;
+  chunkUsed_ += count;
+  return room;
 }
 
 void BandedRaster::Publish(std::int64_t work) {
@@ -164,10 +182,10 @@ void BandedRaster::Blit(const std::uint32_t* pixels, int width, int height, int 
   command.colour = colour;
   const int blit[8] = {width, height, x, y, clipLeft, clipTop, clipRight, clipBottom};
   std::copy(std::begin(blit), std::end(blit), command.blit);
-  command.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::uint32_t* copy = PixelRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row)
-    std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * pitch, width,
-                command.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * pitch, width, copy + static_cast<std::ptrdiff_t>(row) * width);
+  command.pixels = copy;
   Publish(static_cast<std::int64_t>(std::min(width, width_)) * std::min(height, height_));
 }
 
@@ -189,7 +207,7 @@ void BandedRaster::Draw(Rasterizer& raster, const Command& c) const {
       raster.Line(c.v[0], c.v[1]);
       break;
     case Op::Blit:
-      raster.Blit(c.pixels.data(), c.blit[0], c.blit[1], c.blit[0], c.blit[2], c.blit[3], c.blit[4], c.blit[5],
+      raster.Blit(c.pixels, c.blit[0], c.blit[1], c.blit[0], c.blit[2], c.blit[3], c.blit[4], c.blit[5],
                   c.blit[6], c.blit[7], c.colour);
       break;
   }
@@ -302,6 +320,12 @@ void BandedRaster::ReleaseCommands() {
   }
   count_ = 0;
   work_ = 0;
+  // Chunks made for a large picture go; a few of the usual size stay for the next batch.
+  chunks_.erase(std::remove_if(chunks_.begin(), chunks_.end(),
+                               [](const PixelChunk& chunk) { return chunk.size != kChunkPixels; }),
+                chunks_.end());
+  if (chunks_.size() > kKeptChunks) chunks_.resize(kKeptChunks);
+  chunkAt_ = chunkUsed_ = 0;
 }
 
 void BandedRaster::SetTarget(std::uint32_t* target) {

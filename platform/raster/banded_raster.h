@@ -58,13 +58,22 @@ class BandedRaster {
     SoftTexture* texture = nullptr;  // Texture
     ScreenVertex v[4];               // Triangle, Quad, Line
     int blit[8] = {};                // width, height, x, y, clip left, top, right, bottom
-    std::vector<std::uint32_t> pixels;  // Blit
+    const std::uint32_t* pixels = nullptr;  // Blit: its copy, in a pixel chunk
   };
+  // The blits' pixels of a batch, in chunks that stay where they are while the batch is drawn.
+  struct PixelChunk {
+    std::unique_ptr<std::uint32_t[]> data;
+    std::size_t size = 0;
+  };
+  static constexpr std::size_t kChunkPixels = 64 * 1024;
+  static constexpr std::size_t kKeptChunks = 8;  // chunks of that size kept from batch to batch
   static constexpr std::size_t kBlock = 256;       // commands per block
   static constexpr std::size_t kMaxBlocks = 4096;  // a frame longer than this is settled part by part
 
   // The next command's slot, published by Publish once written.
   Command& Next();
+  // Room for count pixels in the batch's chunks.
+  std::uint32_t* PixelRoom(std::size_t count);
   void Publish(std::int64_t work);
   void Begin();
   void Draw(Rasterizer& raster, const Command& command) const;
@@ -82,6 +91,8 @@ class BandedRaster {
   int width_, height_;
   Rasterizer whole_, top_, bottom_;
   std::unique_ptr<Command[]> blocks_[kMaxBlocks];
+  std::vector<PixelChunk> chunks_;
+  std::size_t chunkAt_ = 0, chunkUsed_ = 0;  // the chunk being filled, and how much of it is used
   std::size_t count_ = 0;                 // commands written
   std::atomic<std::size_t> published_{0};  // commands the second thread may draw
   std::int64_t work_ = 0;                 // pixels covered by the given primitives' boxes

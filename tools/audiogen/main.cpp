@@ -1,8 +1,8 @@
 // Generates every sound and music file of the game into one folder.
 //   audiogen <output folder> [--jobs N] [--only FILE]...
-// N is how many sounds are made at once (the build passes its own figure); without it, the smaller of
-// the core count and 4. Each sound is written and freed before its thread takes the next, so the peak
-// memory is that of N sounds at once, whatever the machine.
+// N is how many sounds are made at once (the build passes its own figure), at most 5; without it, the
+// smaller of the core count and 4. Each sound is written and freed before its thread takes the next, so
+// the peak memory is that of N sounds at once, whatever the machine.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -29,6 +29,8 @@ constexpr double kEffectLoudnessDb = -12.0;  // loudest 100 ms
 constexpr double kMusicLoudnessDb = -17.0;
 // Sounds made at once when the build does not say: four music tracks in flight stay well under 500 MB.
 constexpr unsigned kDefaultJobs = 4;
+// Sounds made at once whatever is asked: a music track in flight holds about 90 MB.
+constexpr unsigned kMaxJobs = 5;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
   unsigned threads = std::min(kDefaultJobs, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> only;
   for (int i = 2; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
+    if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
+      threads = std::min(kMaxJobs, static_cast<unsigned>(std::max(1, std::atoi(argv[++i]))));
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only.push_back(argv[++i]);
   }
   mkdir(folder.c_str(), 0755);
