@@ -1,6 +1,7 @@
 #pragma once
 // The CPU rasteriser behind IGraphicsDevice: one 800x600 ARGB target, presented to the window (if any),
-// kept for read-back and, headless, logged.
+// kept for read-back and, headless, logged. A frame's drawing is done when it is presented or read, in
+// bands of rows on two threads (banded_raster.h).
 #include <cstdint>
 #include <deque>
 #include <vector>
