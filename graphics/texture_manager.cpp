@@ -74,27 +74,29 @@ void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
   if (m_PrefetchThreads == 0 || !m_Renderer || !m_Renderer->GetDevice()) return;
   // The paths are resolved here: the file system's lookups are not shared between threads.
   plat::FileSystem* files = plat::Get().files;
-  std::vector<std::string> paths;
-  for (const std::string& name : fileNames)
-    if (!name.empty()) paths.push_back(plat::LowerAscii(m_Folder + name));
+  std::vector<cPicturePrefetch::Picture> named;
+  for (const std::string& name : fileNames) {
+    if (name.empty()) continue;
+    const std::string path = plat::LowerAscii(m_Folder + name);
+    named.push_back({path, plat::ResolvePicture(files, path)});
+  }
   // What the coming loads use stays longest; room is made for the rest before it is decoded (a kept
   // texture let go of to make it is decoded ahead as well).
-  for (const std::string& path : paths) {
+  for (const cPicturePrefetch::Picture& picture : named) {
     for (auto& entry : m_Textures)
-      if (entry.second.path == path) entry.second.lastUse = ++m_Uses;
-    const auto kept = m_Kept.find(path);
+      if (entry.second.path == picture.path) entry.second.lastUse = ++m_Uses;
+    const auto kept = m_Kept.find(picture.path);
     if (kept != m_Kept.end()) kept->second.lastUse = ++m_Uses;
   }
   const auto notHeld = [this](const std::string& path) { return !IsLoaded(path) && m_Kept.count(path) == 0; };
-  for (const std::string& path : paths)
-    if (notHeld(path)) Reserve(path, plat::ResolvePicture(files, path));
+  for (const cPicturePrefetch::Picture& picture : named)
+    if (notHeld(picture.path)) Reserve(picture.path, picture.hostPath);
   TrimKept();
   std::vector<cPicturePrefetch::Picture> pictures;
-  for (const std::string& path : paths) {
-    if (!notHeld(path)) continue;
-    const std::string hostPath = plat::ResolvePicture(files, path);
-    Reserve(path, hostPath);  // one let go of just now
-    pictures.push_back({path, hostPath});
+  for (const cPicturePrefetch::Picture& picture : named) {
+    if (!notHeld(picture.path)) continue;
+    Reserve(picture.path, picture.hostPath);  // one let go of just now
+    pictures.push_back(picture);
   }
   if (pictures.empty()) return;
   // The first is what the next load asks for; after it the largest begin first, so that the longest

@@ -356,6 +356,15 @@ PLUMQUILL_AVX2 inline __m256i ApplyTint(__m256i s, const TintLanes8& tint) {
   }
 }
 
+// Eight source pixels, each with its own alpha, over eight target pixels: the opaque results.
+PLUMQUILL_AVX2 inline __m256i Over(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+  const __m256i lo = BlendLanes(slo, _mm256_unpacklo_epi8(d, zero), AlphaLanes(slo));
+  const __m256i hi = BlendLanes(shi, _mm256_unpackhi_epi8(d, zero), AlphaLanes(shi));
+  return _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask());
+}
+
 template <bool kMayBeClear>
 PLUMQUILL_AVX2 inline void BlendEight(std::uint32_t* dst, __m256i s, bool testOpaque) {
   if constexpr (kMayBeClear) {
@@ -365,12 +374,8 @@ PLUMQUILL_AVX2 inline void BlendEight(std::uint32_t* dst, __m256i s, bool testOp
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
     return;
   }
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-  const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
-  const __m256i lo = BlendLanes(slo, _mm256_unpacklo_epi8(d, zero), AlphaLanes(slo));
-  const __m256i hi = BlendLanes(shi, _mm256_unpackhi_epi8(d, zero), AlphaLanes(shi));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask()));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), Over(s, d));
 }
 
 // -1 in the first count lanes (0 to 8), 0 in the others.
@@ -382,12 +387,8 @@ PLUMQUILL_AVX2 inline __m256i FirstLanes(int count) {
 // the others; source lanes beyond count must be clear.
 PLUMQUILL_AVX2 inline void BlendEightMasked(std::uint32_t* dst, __m256i s, __m256i lanes) {
   if (AllClear(s)) return;
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes);
-  const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
-  const __m256i lo = BlendLanes(slo, _mm256_unpacklo_epi8(d, zero), AlphaLanes(slo));
-  const __m256i hi = BlendLanes(shi, _mm256_unpackhi_epi8(d, zero), AlphaLanes(shi));
-  _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, _mm256_or_si256(_mm256_packus_epi16(lo, hi), AlphaMask()));
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, Over(s, d));
 }
 
 template <Tint kTint>

@@ -406,6 +406,24 @@ double Seconds(Draw&& draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Draws the scene's frame and the other's alternately, a frame each per iteration: the time is the
+// scene's, the counters its median, the other's (named other) and ratio, the scene's over the other's.
+template <class Other>
+void Alternately(benchmark::State& state, BusyScene& scene, Other& other, const char* otherName) {
+  std::vector<double> frames, others;
+  int frame = 0;
+  for (auto _ : state) {
+    const double f = Seconds([&] { scene.Draw(frame); });
+    others.push_back(Seconds([&] { other.Draw(frame); }));
+    frames.push_back(f);
+    state.SetIterationTime(f);
+    ++frame;
+  }
+  state.counters["frame_us"] = Median(frames) * 1e6;
+  state.counters[otherName] = Median(others) * 1e6;
+  state.counters["ratio"] = Median(frames) / Median(others);
+}
+
 // The busy frame (background, two tile layers, 30 sprites, 500 tinted, faded, turned and scaled
 // particles) and the copy of the same layers, alternately in one run: the time is the frame's, and
 // ratio is the frame's median over the copy's. avx2:0 forces the SSE2 kernels.
@@ -413,18 +431,7 @@ void BusyParticleFrame(benchmark::State& state) {
   plat::raster::SetAvx2Kernels(state.range(0) != 0);
   BusyScene scene;
   CopyFloor floor;
-  std::vector<double> frames, copies;
-  int frame = 0;
-  for (auto _ : state) {
-    const double f = Seconds([&] { scene.Draw(frame); });
-    copies.push_back(Seconds([&] { floor.Draw(frame); }));
-    frames.push_back(f);
-    state.SetIterationTime(f);
-    ++frame;
-  }
-  state.counters["frame_us"] = Median(frames) * 1e6;
-  state.counters["copy_us"] = Median(copies) * 1e6;
-  state.counters["ratio"] = Median(frames) / Median(copies);
+  Alternately(state, scene, floor, "copy_us");
   plat::raster::SetAvx2Kernels(true);
 }
 BENCHMARK(BusyParticleFrame)->ArgName("avx2")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -438,18 +445,7 @@ void BusyParticleFrameVsSdl(benchmark::State& state) {
     state.SkipWithError("SDL's software renderer did not start");
     return;
   }
-  std::vector<double> frames, sdlFrames;
-  int frame = 0;
-  for (auto _ : state) {
-    const double f = Seconds([&] { scene.Draw(frame); });
-    sdlFrames.push_back(Seconds([&] { sdl.Draw(frame); }));
-    frames.push_back(f);
-    state.SetIterationTime(f);
-    ++frame;
-  }
-  state.counters["frame_us"] = Median(frames) * 1e6;
-  state.counters["sdl_us"] = Median(sdlFrames) * 1e6;
-  state.counters["ratio"] = Median(frames) / Median(sdlFrames);
+  Alternately(state, scene, sdl, "sdl_us");
 }
 BENCHMARK(BusyParticleFrameVsSdl)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
