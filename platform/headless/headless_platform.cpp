@@ -11,7 +11,7 @@ HeadlessPlatform::HeadlessPlatform(const std::string& assetBase)
   bundle_.input = &input;
   bundle_.audio = &audio;
   bundle_.graphics = graphics.get();
-  bundle_.fonts = fonts.get();
+  bundle_.fonts = &fontLog;
   Install(bundle_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The headless set of back ends for tests: a stepped clock, an in-memory window, recording message
-// boxes and audio, scripted input, the CPU rasteriser with no window, and real files, XML and fonts.
+// boxes, audio and text, scripted input, the CPU rasteriser with no window, and real files, XML and fonts.
 // It installs itself on construction and uninstalls on destruction.
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/font_system.h"
 #include "platform/graphics_device.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_fonts.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -29,7 +30,8 @@ class HeadlessPlatform : public PlatformSet {
   ScriptedInput input;
   RecordingAudio audio;
   std::unique_ptr<IGraphicsDevice> graphics;
-  std::unique_ptr<IFontSystem> fonts;
+  std::unique_ptr<IFontSystem> fonts;  // the real TrueType text
+  RecordingFonts fontLog{fonts.get()};  // what the game is given: the real text, logged on request
 };
 
 }  // namespace plat
