@@ -6,7 +6,7 @@ class cGame;
 struct cTallyTexts {
   char drawBonus[128];
   char oldScore[64];
-  char newScore[32];
+  char newScore[64];  // room for any 32-bit score
 };
 
 void FormatTallyTexts(const cGame& game, cTallyTexts& texts);

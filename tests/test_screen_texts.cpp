@@ -3,6 +3,7 @@
 // included, one table per screen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -250,6 +251,42 @@ TEST_F(MenuScreenTexts, TutorialPrompt) {
   Open(kTutorialPrompt);
   ExpectTexts(game, {Shadowed(3, "\n\n\nOR", Rect{0, 400, 750, 600}, kBlack, 0x00CC6633u, kCenter),
                      Wide(2, "TUTORIAL", 310, 420), Wide(2, "GO!", 310, 530)});
+}
+
+// The new score is shown whole, whatever its number of digits.
+TEST_F(MenuScreenTexts, ScoreTallyShowsTheWholeNewScore) {
+  const struct {
+    std::int32_t score;
+    const char* shown;
+  } cases[] = {{1500, "1500"}, {123456789, "123456789"}, {-1234567, "-1234567"}, {INT_MAX, "2147483647"},
+               {INT_MIN, "-2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    g_Game->m_Score = c.score;
+    g_Game->m_LevelScore = 0;
+    g_Game->m_DrawsLeft = 0;
+    Open(kScoreTally);
+    ExpectTexts(game,
+                {Wide(3, "Continue", 325, 450),
+                 Shadowed(3,
+                          "\n\n\n\nDraw Limit For Bonus: 100\nAmount of Times Drawn: 100\nDraw Bonus: (100 - 100) x 2 = 0",
+                          kScreen, kWhite, kGrey, kCenter),
+                 Shadowed(3, std::string("\nOld Score: ") + c.shown, kScreen, kWhite, kGrey, kCenter),
+                 Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score", kScreen,
+                          kWhite, kGrey, kCenter),
+                 Shadowed(4, std::string("\n\n\nYour New Score Is :\n ") + c.shown, Rect{0, 185, 800, 500}, kWhite, kGrey,
+                          kCenter)});
+  }
+  // Drawn more than the limit: the short form of the bonus line. The score holds the level's points.
+  g_Game->m_Score = 900;
+  g_Game->m_LevelScore = 200;
+  g_Game->m_DrawsLeft = -3;
+  Open(kScoreTally);
+  ExpectTexts(game, {Wide(3, "Continue", 325, 450), Shadowed(3, "\n\n\n\nDraw Bonus:\n+0", kScreen, kWhite, kGrey, kCenter),
+                     Shadowed(3, "\nOld Score: 700", kScreen, kWhite, kGrey, kCenter),
+                     Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score",
+                              kScreen, kWhite, kGrey, kCenter),
+                     Shadowed(4, "\n\n\nYour New Score Is :\n 900", Rect{0, 185, 800, 500}, kWhite, kGrey, kCenter)});
 }
 
 TEST_F(MenuScreenTexts, LoseAndWinnerScreens) {
