@@ -207,24 +207,32 @@ TEST_F(ScreensTest, TheEndingTimeline) {
 TEST_F(ScreensTest, TheEndingsButtonIsInvisibleButAClickThereLeaves) {
   Open(kEnding);
   ASSERT_EQ(g_GUIManager->GetButtonCount(), 2u);
-  EXPECT_EQ(g_GUIManager->GetButton(1)->GetLabel(), "Continue");
+  cGUIButton* button = g_GUIManager->GetButton(1);
+  EXPECT_EQ(button->GetLabel(), "Continue");
+  // Moving the button and the cursor away changes nothing in the frame, and no label is drawn.
+  plat::RecordingFonts& text = game.platform.fontLog;
+  text.recording = true;
   g_Game->m_CursorTile->SetPosition(400, 475);
   g_Game->Render();
   const std::vector<std::uint32_t> shown = steps.Pixels();
   g_Game->m_CursorTile->SetPosition(100, 100);
-  g_GUIManager->GetButton(1)->SetVisible(0);
+  button->SetPosition(600, 100);
   g_Game->Render();
+  text.recording = false;
   EXPECT_EQ(ScreenSteps::DiffAll(steps.Pixels(), shown), 0);
-  g_GUIManager->GetButton(1)->SetVisible(1);
+  EXPECT_TRUE(text.calls.empty()) << text.calls.size() << " texts, the first \"" << text.calls[0].text << "\"";
 
-  // The credits do draw their cursor: the same check there sees it move.
+  // The credits do draw their button and cursor: the same moves there change the frame in both places.
   Open(kCredits);
+  button = g_GUIManager->GetButton(1);
   g_Game->m_CursorTile->SetPosition(700, 100);
   g_Game->Render();
   const std::vector<std::uint32_t> credits = steps.Pixels();
   g_Game->m_CursorTile->SetPosition(100, 100);
+  button->SetPosition(600, 100);
   g_Game->Render();
   EXPECT_GT(ScreenSteps::Diff(steps.Pixels(), credits, 100, 100, 120, 120), 0);
+  EXPECT_GT(ScreenSteps::Diff(steps.Pixels(), credits, 325, 450, 475, 500), 0);
 
   Open(kEnding);
   steps.Click(400, 475);
