@@ -30,7 +30,7 @@ class Contacts : public WorldTest {
   cEnemy* Make(std::uint32_t kind, std::int32_t x, std::int32_t y) { return CreateEnemy(kind, entities.get(), x, y); }
   // An enemy standing still with its circle centred on the point.
   cEnemy* StillPenAt(std::int32_t cx, std::int32_t cy) {
-    cEnemy* e = Make(0, cx - 32, cy - 64);
+    cEnemy* e = Make(kEnemyBlackPen, cx - 32, cy - 64);
     e->m_VelocityX = 0.0f;
     e->m_Gravity = 0;
     e->m_Solid = 0;
@@ -104,7 +104,7 @@ TEST_F(Contacts, LandingOnAnEnemyFromAboveCostsALife) {
       "..........",
       "##########",
   });
-  cEnemy* pen = Make(0, 128, 96);
+  cEnemy* pen = Make(kEnemyBlackPen, 128, 96);
   pen->m_VelocityX = 0.0f;  // it would walk away from under the player
   cPlayer* p1 = MakePlayer1(128, -60);
   bool died = false;
@@ -132,7 +132,7 @@ TEST_F(Contacts, AnInactivePlayerOnePassesThroughEnemies) {
 
 TEST_F(Contacts, OnlyTheSpidersBodyIsDangerous) {
   LoadMap(std::vector<std::string>(40, std::string(20, '.')));
-  cEnemy* spider = Make(7, 300, 500);  // pivot at (300, 500), body 335 below it at phase 0
+  cEnemy* spider = Make(kEnemyTapeSpider, 300, 500);  // pivot at (300, 500), body 335 below it at phase 0
   ASSERT_EQ(spider->GetX() + spider->m_CircleOffsetX, 300);
   ASSERT_EQ(spider->GetY() + spider->m_CircleOffsetY, 835);
   for (std::int32_t y : {500, 600, 700}) {  // the tape roll and the upper half of the frame
@@ -212,9 +212,9 @@ TEST_F(Contacts, TheChalkHoldsUpPlayersButNotEnemies) {
       "..........",
       "##########",
   });
-  cEnemy* chalk = Make(8, 128, 128);  // sprite at (64, 64), its box top at 64 + 68 - 46 = 86
+  cEnemy* chalk = Make(kEnemyChalk, 128, 128);  // sprite at (64, 64), its box top at 64 + 68 - 46 = 86
   cPlayer* p1 = MakePlayer1(96, -20);
-  cEnemy* pen = Make(0, 130, -20);  // clear of player 1's contact circle
+  cEnemy* pen = Make(kEnemyBlackPen, 130, -20);  // clear of player 1's contact circle
   pen->m_VelocityX = 0.0f;
   delete pen->m_Behavior;
   pen->m_Behavior = nullptr;

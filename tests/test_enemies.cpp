@@ -64,8 +64,10 @@ TEST_F(Enemies, TheFactoryPlacesEachKindAndRefusesUnknownKinds) {
     float vx, speedScale;
   };
   const Case cases[] = {
-      {0, 300, 200, 1.0f, 1.5f},  {2, 300, 200, 1.0f, 1.5f}, {1, 300, 200, 0.0f, 4.0f}, {3, 300, 200, 0.0f, 4.0f},
-      {7, 250, -200, 0.0f, 0.0f}, {8, 236, 136, 0.0f, 0.0f}, {9, 250, 175, 0.0f, 0.0f},
+      {kEnemyBlackPen, 300, 200, 1.0f, 1.5f},    {kEnemyBlackPenToo, 300, 200, 1.0f, 1.5f},
+      {kEnemyRedPen, 300, 200, 0.0f, 4.0f},      {kEnemyRedPenToo, 300, 200, 0.0f, 4.0f},
+      {kEnemyTapeSpider, 250, -200, 0.0f, 0.0f}, {kEnemyChalk, 236, 136, 0.0f, 0.0f},
+      {kEnemyPaperPlane, 250, 175, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -80,12 +82,12 @@ TEST_F(Enemies, TheFactoryPlacesEachKindAndRefusesUnknownKinds) {
     EXPECT_FLOAT_EQ(e->m_VelocityX, c.vx);
     EXPECT_FLOAT_EQ(e->m_SpeedScale, c.speedScale);
     EXPECT_EQ(e->m_Harmful, 1);
-    EXPECT_EQ(IsExtraSolid(e), c.kind == 8);
+    EXPECT_EQ(IsExtraSolid(e), c.kind == kEnemyChalk);
     cBehaviors* b = e->m_Behavior;
-    const bool rightClass = c.kind == 0 || c.kind == 2   ? dynamic_cast<cBlackPen*>(b) != nullptr
-                            : c.kind == 1 || c.kind == 3 ? dynamic_cast<cRedPen*>(b) != nullptr
-                            : c.kind == 7                ? dynamic_cast<cGreyTapeSpider*>(b) != nullptr
-                            : c.kind == 8                ? dynamic_cast<cGreyChalk*>(b) != nullptr
+    const bool rightClass = c.kind == kEnemyBlackPen || c.kind == kEnemyBlackPenToo ? dynamic_cast<cBlackPen*>(b) != nullptr
+                            : c.kind == kEnemyRedPen || c.kind == kEnemyRedPenToo   ? dynamic_cast<cRedPen*>(b) != nullptr
+                            : c.kind == kEnemyTapeSpider ? dynamic_cast<cGreyTapeSpider*>(b) != nullptr
+                            : c.kind == kEnemyChalk      ? dynamic_cast<cGreyChalk*>(b) != nullptr
                                                          : dynamic_cast<cGreyPlane*>(b) != nullptr;
     EXPECT_TRUE(rightClass);
     EXPECT_EQ(e->GetSprite()->GetImage(), b->m_CurrentAnimation);
@@ -94,11 +96,11 @@ TEST_F(Enemies, TheFactoryPlacesEachKindAndRefusesUnknownKinds) {
   const std::size_t before = entities->GetCount();
   for (std::uint32_t kind : {4u, 5u, 6u, 10u, 1000u}) EXPECT_EQ(Make(kind, 300, 200), nullptr);
   EXPECT_EQ(entities->GetCount(), before);
-  EXPECT_EQ(CreateEnemy(0, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(CreateEnemy(kEnemyBlackPen, nullptr, 0, 0), nullptr);
 }
 
 TEST_F(Enemies, EachKindShapesItsGeometry) {
-  cEnemy* spider = Make(7, 400, 100);
+  cEnemy* spider = Make(kEnemyTapeSpider, 400, 100);
   EXPECT_EQ(spider->m_CircleOffsetX, 50);
   EXPECT_EQ(spider->m_CircleOffsetY, 735);
   EXPECT_EQ(spider->m_CircleRadius, 30);
@@ -107,21 +109,21 @@ TEST_F(Enemies, EachKindShapesItsGeometry) {
   EXPECT_EQ(Mind<cGreyTapeSpider>(spider)->m_Tape.GetX(), 350);
   EXPECT_EQ(Mind<cGreyTapeSpider>(spider)->m_Tape.GetY(), 88);
 
-  cEnemy* plane = Make(9, 400, 100);
+  cEnemy* plane = Make(kEnemyPaperPlane, 400, 100);
   EXPECT_EQ(plane->m_HalfWidth, 42);
   EXPECT_EQ(plane->m_HalfHeight, 19);
   EXPECT_EQ(plane->m_CircleRadius, 19);
   EXPECT_EQ(plane->m_Gravity, 0);
   EXPECT_EQ(plane->m_Solid, 1);
 
-  cEnemy* chalk = Make(8, 400, 100);
+  cEnemy* chalk = Make(kEnemyChalk, 400, 100);
   EXPECT_EQ(chalk->m_BoxOffsetX, 64);
   EXPECT_EQ(chalk->m_BoxOffsetY, 68);
   EXPECT_EQ(chalk->m_HalfWidth, 50);
   EXPECT_EQ(chalk->m_HalfHeight, 46);
   EXPECT_EQ(chalk->m_CircleRadius, 1);
 
-  cEnemy* black = Make(0, 400, 100);
+  cEnemy* black = Make(kEnemyBlackPen, 400, 100);
   EXPECT_EQ(black->m_BoxOffsetX, 32);
   EXPECT_EQ(black->m_BoxOffsetY, 64);
   EXPECT_EQ(black->m_HalfWidth, 14);
@@ -129,7 +131,7 @@ TEST_F(Enemies, EachKindShapesItsGeometry) {
   EXPECT_EQ(black->m_CircleRadius, 14);
   EXPECT_FALSE(Mind<cBlackPen>(black)->m_Cap.IsVisible());
 
-  cEnemy* red = Make(1, 400, 100);
+  cEnemy* red = Make(kEnemyRedPen, 400, 100);
   EXPECT_EQ(red->m_BoxOffsetY, 68);
   EXPECT_EQ(red->m_HalfWidth, 8);
   EXPECT_EQ(red->m_HalfHeight, 24);
@@ -149,7 +151,7 @@ TEST_F(Enemies, EachKindShapesItsGeometry) {
 
 TEST_F(Enemies, AnEnemysBehaviourGoesWithItInTheClear) {
   bool gone = false;
-  cEnemy* e = Make(0, 0, 0);
+  cEnemy* e = Make(kEnemyBlackPen, 0, 0);
   delete e->m_Behavior;
   e->m_Behavior = new Probe(&gone);
   entities->Clear();
@@ -159,7 +161,7 @@ TEST_F(Enemies, AnEnemysBehaviourGoesWithItInTheClear) {
 
 TEST_F(Enemies, TheSpiderSwingsAndTurnsOnItsSchedule) {
   LoadMap(std::vector<std::string>(10, std::string(10, '.')));
-  cEnemy* spider = Make(7, 200, 100);
+  cEnemy* spider = Make(kEnemyTapeSpider, 200, 100);
   cGreyTapeSpider* mind = Mind<cGreyTapeSpider>(spider);
   std::vector<std::pair<int, std::int32_t>> changes;
   std::int32_t state = mind->m_State;
@@ -197,7 +199,7 @@ TEST_F(Enemies, TheSpiderSwingsAndTurnsOnItsSchedule) {
 }
 
 TEST_F(Enemies, APhaseOfExactlyAQuarterSwingDoesNotTurnTheSpider) {
-  cEnemy* spider = Make(7, 200, 100);
+  cEnemy* spider = Make(kEnemyTapeSpider, 200, 100);
   cGreyTapeSpider* mind = Mind<cGreyTapeSpider>(spider);
   // Start just below so that the next update lands exactly on the quarter swing.
   float start = 1.570796f;
@@ -219,7 +221,7 @@ TEST_F(Enemies, ThePlaneFliesBetweenTwoWallsTurningAtEach) {
       "#.......#.",
       "##########",
   });
-  cEnemy* plane = Make(9, 150, 64);
+  cEnemy* plane = Make(kEnemyPaperPlane, 150, 64);
   cGreyPlane* mind = Mind<cGreyPlane>(plane);
   std::int32_t minX = plane->GetX(), maxX = plane->GetX();
   int turns = 0;
@@ -263,8 +265,10 @@ TEST_F(Enemies, AKilledEnemyFliesOffByPlayerOnesDirection) {
     float vx, spin;
   };
   const Case cases[] = {
-      {0, 0.0f, -0.5f, 0.0f}, {0, 2.0f, 0.5f, 0.0f}, {1, 0.0f, -0.5f, 0.0f},   {1, -1.0f, -0.5f, 0.0f},
-      {7, 0.0f, -0.5f, 0.0f}, {7, 1.0f, 0.5f, 0.0f}, {9, 0.0f, -3.0f, -0.02f}, {9, 1.0f, 0.5f, 0.02f},
+      {kEnemyBlackPen, 0.0f, -0.5f, 0.0f},   {kEnemyBlackPen, 2.0f, 0.5f, 0.0f},
+      {kEnemyRedPen, 0.0f, -0.5f, 0.0f},     {kEnemyRedPen, -1.0f, -0.5f, 0.0f},
+      {kEnemyTapeSpider, 0.0f, -0.5f, 0.0f}, {kEnemyTapeSpider, 1.0f, 0.5f, 0.0f},
+      {kEnemyPaperPlane, 0.0f, -3.0f, -0.02f}, {kEnemyPaperPlane, 1.0f, 0.5f, 0.02f},
   };
   cPlayer* p1 = MakePlayer1(0, 0);
   for (const Case& c : cases) {
@@ -298,7 +302,7 @@ TEST_F(Enemies, TheChalkDropsRestsAndRisesBackToItsStart) {
       "##########",
   });
   // Its box bottom starts at 100 + 68 + 46 = 114 ... the floor's top is 224: about 110 pixels to fall.
-  cEnemy* chalk = Make(8, 160, 164);
+  cEnemy* chalk = Make(kEnemyChalk, 160, 164);
   cGreyChalk* mind = Mind<cGreyChalk>(chalk);
   const std::int32_t startY = chalk->GetY();
   const int waited = StepUntilStateChanges(mind, 400);
@@ -324,7 +328,7 @@ TEST_F(Enemies, TheChalkDropsRestsAndRisesBackToItsStart) {
 
 TEST_F(Enemies, AChalkWithNoFloorFallsForeverAndADeadOneKeepsItsCycle) {
   LoadMap(std::vector<std::string>(6, std::string(6, '.')));
-  cEnemy* falling = Make(8, 96, 64);
+  cEnemy* falling = Make(kEnemyChalk, 96, 64);
   Step(200);
   EXPECT_EQ(Mind<cGreyChalk>(falling)->m_State, cGreyChalk::kFalling);
   const std::int32_t y = falling->GetY();
@@ -333,7 +337,7 @@ TEST_F(Enemies, AChalkWithNoFloorFallsForeverAndADeadOneKeepsItsCycle) {
   EXPECT_GT(falling->GetY(), y + 700);
 
   LoadMap({"......", "......", "......", "......", "######"});
-  cEnemy* dead = Make(8, 96, 64);
+  cEnemy* dead = Make(kEnemyChalk, 96, 64);
   dead->SetDead(true);
   std::vector<std::int32_t> states;
   for (int i = 0; i < 500; ++i) {
@@ -355,7 +359,7 @@ TEST_F(Enemies, TheBlackPenPausesAtALedgeTurnsAndWalksBack) {
       "######......",
       "############",
   });
-  cEnemy* pen = Make(0, 40, 32);
+  cEnemy* pen = Make(kEnemyBlackPen, 40, 32);
   cBlackPen* mind = Mind<cBlackPen>(pen);
   Step(3);  // lands on the floor
   const std::int32_t groundY = pen->GetY();
@@ -393,7 +397,7 @@ TEST_F(Enemies, TheBlackPenTurnsAtAFarWallAndIsStunnedByANearOne) {
     const std::string room = "#" + std::string(static_cast<std::size_t>(c.roomCells), '.') + "#";
     LoadMap({room, room, room, room, std::string(room.size(), '#')});
     // Against the right wall from the start: a pen that has not just turned only turns.
-    cEnemy* pen = Make(0, 32 + 32 * c.roomCells - 46, 32);
+    cEnemy* pen = Make(kEnemyBlackPen, 32 + 32 * c.roomCells - 46, 32);
     cBlackPen* mind = Mind<cBlackPen>(pen);
     std::vector<std::int32_t> states;
     int stunnedFor = 0;
@@ -430,7 +434,7 @@ class RedPenSight : public Enemies {
       if (gap) rows[5][10] = '.';  // the row the line of sight runs along
     }
     LoadMap(rows);
-    pen = Make(1, 64, 128);
+    pen = Make(kEnemyRedPen, 64, 128);
     p1 = MakePlayer1(448, 128);
     Step(2);
   }
@@ -456,7 +460,7 @@ TEST_F(RedPenSight, ARedPenSpotsThroughAGapButNotThroughAWall) {
 
 TEST_F(RedPenSight, TheBandReachesFromThePensFrontEdge600PixelsAheadTouchingEdgesIncluded) {
   LoadMap(std::vector<std::string>(5, std::string(30, '.')));
-  cEnemy* red = Make(1, 64, 32);
+  cEnemy* red = Make(kEnemyRedPen, 64, 32);
   cRedPen* mind = Mind<cRedPen>(red);
   p1 = MakePlayer1(0, 32);
   ASSERT_EQ(p1->m_Bounds.width, 64);
@@ -478,7 +482,7 @@ TEST_F(RedPenSight, AChargeBonksIntoAWallAndTheStunnedPenSearches) {
   for (int r = 0; r < 7; ++r) rows[r][12] = '#';
   for (int r = 0; r < 7; ++r) rows[r][0] = '#';
   LoadMap(rows);
-  pen = Make(1, 64, 128);
+  pen = Make(kEnemyRedPen, 64, 128);
   p1 = MakePlayer1(448 + 64, 128);  // behind the wall: in the band, but out of sight
   cRedPen* mind = Mind<cRedPen>(pen);
   Step(2);
@@ -548,7 +552,8 @@ TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
     std::int32_t dx;
     bool gloats;
   };
-  for (const Case c : {Case{0, 25, false}, Case{0, 19, true}, Case{1, -25, false}, Case{1, -19, true}}) {
+  for (const Case c : {Case{kEnemyBlackPen, 25, false}, Case{kEnemyBlackPen, 19, true}, Case{kEnemyRedPen, -25, false},
+                      Case{kEnemyRedPen, -19, true}}) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " dx " << c.dx);
     cEnemy* pen = Make(c.kind, 128, 32);
     Step(20);  // on the ground
@@ -557,7 +562,7 @@ TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
     p1->m_Gravity = 0;
     p1->SetDead(true);
     const std::int32_t gloat =
-        c.kind == 0 ? static_cast<std::int32_t>(cBlackPen::kGloating) : static_cast<std::int32_t>(cRedPen::kGloating);
+        c.kind == kEnemyBlackPen ? static_cast<std::int32_t>(cBlackPen::kGloating) : static_cast<std::int32_t>(cRedPen::kGloating);
     Step();
     EXPECT_EQ(pen->m_Behavior->m_State >= gloat && pen->m_Behavior->m_State <= gloat + 3, c.gloats);
     if (c.gloats) {
@@ -569,13 +574,13 @@ TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
         Step();
         leftGround = leftGround || pen->GetY() < groundY;
         sawJump = sawJump || pen->GetSprite()->GetImage() ==
-                                 (c.kind == 0 ? cBlackPen::s_Animations.jump : cRedPen::s_Animations.jump);
+                                 (c.kind == kEnemyBlackPen ? cBlackPen::s_Animations.jump : cRedPen::s_Animations.jump);
       }
       EXPECT_EQ(pen->m_Behavior->m_State, gloat + 3);
       EXPECT_EQ(pen->m_Behavior->m_Facing, c.dx < 0 ? cBehaviors::kFacingLeft : cBehaviors::kFacingRight);
       EXPECT_TRUE(sawJump);
       // The red pen hops off the ground; the black pen plays the jump on the spot.
-      EXPECT_EQ(leftGround, c.kind == 1);
+      EXPECT_EQ(leftGround, c.kind == kEnemyRedPen);
     }
     entities->Clear();
     g_Game->m_Player1 = nullptr;
@@ -585,7 +590,7 @@ TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
 TEST_F(Enemies, AKilledRedPenJumpsLeftAndItsCapRidesOnIt) {
   cPlayer* p1 = MakePlayer1(0, 0);
   p1->m_VelocityX = 0.0f;
-  cEnemy* pen = Make(1, 400, 100);
+  cEnemy* pen = Make(kEnemyRedPen, 400, 100);
   cRedPen* mind = Mind<cRedPen>(pen);
   EXPECT_FALSE(mind->m_Cap.IsVisible());
   pen->SetDead(true);
@@ -613,7 +618,7 @@ TEST_F(Enemies, AKilledRedPenJumpsLeftAndItsCapRidesOnIt) {
   }
 
   // Facing left (mirrored), the pen stays and the cap is mirrored, on its far side.
-  cEnemy* left = Make(0, 400, 100);
+  cEnemy* left = Make(kEnemyBlackPen, 400, 100);
   Mind<cBlackPen>(left)->TurnAround();
   left->SetDead(true);
   left->Update();
@@ -624,12 +629,12 @@ TEST_F(Enemies, AKilledRedPenJumpsLeftAndItsCapRidesOnIt) {
 
 TEST_F(Enemies, EnemiesAtAndBeyondTheLevelsEdgesReadNothingOutsideTheGrid) {
   LoadMap({"........", "........", "........", "........", "########"});
-  cEnemy* plane = Make(9, 60, 20);
-  cEnemy* pen = Make(0, 160, 32);
+  cEnemy* plane = Make(kEnemyPaperPlane, 60, 20);
+  cEnemy* pen = Make(kEnemyBlackPen, 160, 32);
   pen->SetDead(true);  // falls through the floor and out of the level
-  cEnemy* red = Make(1, 0, 32);
-  cEnemy* chalk = Make(8, 200, 0);
-  cEnemy* spider = Make(7, 10, 10);
+  cEnemy* red = Make(kEnemyRedPen, 0, 32);
+  cEnemy* chalk = Make(kEnemyChalk, 200, 0);
+  cEnemy* spider = Make(kEnemyTapeSpider, 10, 10);
   Mind<cRedPen>(red)->TurnAround();  // facing off the level's left edge
   cPlayer* p1 = MakePlayer1(-40, 32);
   p1->m_Gravity = 0;

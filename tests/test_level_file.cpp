@@ -7,6 +7,7 @@
 
 #include "levels/level_file.h"
 #include "levels/tile_text.h"
+#include "world/enemies/enemy.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(LevelFile, ReadsTheSkeletonLevel) {
   EXPECT_EQ(o[4].hintKind, 1);
   EXPECT_EQ(o[4].hoverText, "Walk with A and D");
   EXPECT_EQ(o[5].kind, Kind::kEnemy);
-  EXPECT_EQ(o[5].enemyKind, 0);
+  EXPECT_EQ(o[5].enemyKind, static_cast<std::int32_t>(kEnemyBlackPen));
   EXPECT_EQ(o[5].x, 240);
 }
 
@@ -268,7 +269,7 @@ TEST(MapObjects, ObjectsLackingWhatTheirKindNeedsAreSkipped) {
       ObjectsOf("text<!-- note --><?pi x?><Player x=\"3\" y=\"4\"/><![CDATA[more]]><Chalk x=\"5\" y=\"6\"/>");
   ASSERT_EQ(o.size(), 2u);
   EXPECT_EQ(o[0].kind, Kind::kPlayer);
-  EXPECT_EQ(o[1].enemyKind, 8);
+  EXPECT_EQ(o[1].enemyKind, static_cast<std::int32_t>(kEnemyChalk));
 }
 
 TEST(MapObjects, FieldsReadAsTheFormatSays) {
@@ -317,9 +318,10 @@ TEST(MapObjects, EveryNameMakesItsKind) {
       {"DrawHint", Kind::kHint, 3},      {"PowerupHint", Kind::kHint, 4},  {"HighJumpHint", Kind::kHint, 4},
       {"UHint", Kind::kHint, 5},         {"DHint", Kind::kHint, 6},        {"LHint", Kind::kHint, 7},
       {"RHint", Kind::kHint, 8},         {"ULHint", Kind::kHint, 9},       {"URHint", Kind::kHint, 10},
-      {"DLHint", Kind::kHint, 11},       {"DRHint", Kind::kHint, 12},      {"BlackPen", Kind::kEnemy, 0},
-      {"RedPen", Kind::kEnemy, 1},       {"TapeSpider", Kind::kEnemy, 7},  {"Chalk", Kind::kEnemy, 8},
-      {"PaperPlane", Kind::kEnemy, 9},   {"Zuzud", Kind::kZuzud, 0},
+      {"DLHint", Kind::kHint, 11},       {"DRHint", Kind::kHint, 12},
+      {"BlackPen", Kind::kEnemy, kEnemyBlackPen},     {"RedPen", Kind::kEnemy, kEnemyRedPen},
+      {"TapeSpider", Kind::kEnemy, kEnemyTapeSpider}, {"Chalk", Kind::kEnemy, kEnemyChalk},
+      {"PaperPlane", Kind::kEnemy, kEnemyPaperPlane}, {"Zuzud", Kind::kZuzud, 0},
   };
   for (const Named& n : table) {
     const std::string element = std::string("<") + n.name + " x=\"1\" y=\"2\"><HoverText>hi</HoverText></" +
