@@ -635,6 +635,7 @@ TEST_F(Enemies, EnemiesAtAndBeyondTheLevelsEdgesReadNothingOutsideTheGrid) {
   cEnemy* red = Make(kEnemyRedPen, 0, 32);
   cEnemy* chalk = Make(kEnemyChalk, 200, 0);
   cEnemy* spider = Make(kEnemyTapeSpider, 10, 10);
+  const std::int32_t spiderX = spider->GetX(), spiderY = spider->GetY();
   Mind<cRedPen>(red)->TurnAround();  // facing off the level's left edge
   cPlayer* p1 = MakePlayer1(-40, 32);
   p1->m_Gravity = 0;
@@ -646,7 +647,17 @@ TEST_F(Enemies, EnemiesAtAndBeyondTheLevelsEdgesReadNothingOutsideTheGrid) {
   EXPECT_GT(pen->GetY(), 5 * 32);
   EXPECT_GT(chalk->GetY(), 0);
   EXPECT_LT(plane->GetX(), 60);
-  EXPECT_NE(spider->GetSprite(), nullptr);
+  // The spider swung on in place: 900 updates are a whole swing of 629 and 271 more, which passed the
+  // right end of the next swing, so it hangs facing left with its body where the rotation puts it.
+  EXPECT_EQ(spider->GetX(), spiderX);
+  EXPECT_EQ(spider->GetY(), spiderY);
+  cGreyTapeSpider* swing = Mind<cGreyTapeSpider>(spider);
+  EXPECT_NEAR(swing->m_Phase, 0.01f * (900 - 629), 0.02f);
+  EXPECT_EQ(swing->m_State, cGreyTapeSpider::kHangLeft);
+  // Phase 2.71: turned by sin(2.71) x 1.047198 = 0.438, the body 142 right of and 303 below the pivot.
+  EXPECT_NEAR(spider->GetSprite()->GetRotation(), 0.438f, 0.01f);
+  EXPECT_NEAR(spider->m_CircleOffsetX, 192, 3);
+  EXPECT_NEAR(spider->m_CircleOffsetY, 703, 2);
 }
 
 }  // namespace

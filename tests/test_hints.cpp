@@ -52,11 +52,16 @@ TEST_F(Hints, AHintTakesOneBlockOfItsSizeFromThePoolAndGivesItBack) {
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(cManaged<cHint>::BlockSize(), sizeof(cHint));
   EXPECT_EQ(pool->GetBlocksPerChunk(), 10u);
-  EXPECT_TRUE(pool->Owns(hint) || pool->GetBlocksInUse() > 0);
+  // The hint lives in a block of that pool; once deleted, the block is free again.
+  void* const block = hint;
+  EXPECT_TRUE(pool->Owns(block));
   const std::uint32_t frees = pool->GetFrees();
+  const std::uint32_t used = pool->GetBlocksInUse();
   delete hint;
+  EXPECT_FALSE(pool->Owns(block));
   EXPECT_EQ(g_MemoryPool.GetLiveBlocks(), live);
   EXPECT_EQ(pool->GetFrees(), frees + 1);
+  EXPECT_EQ(pool->GetBlocksInUse(), used - 1);
 
   // Eleven hints at once need a second chunk; emptying the list gives every block back.
   const std::uint32_t chunks = pool->GetChunks();
