@@ -54,10 +54,18 @@ TEST_F(Cannons, OverlappingForManyFramesLaunchesOnceOnTheFirst) {
   EXPECT_EQ(p->m_SlopeKind, 0);
   EXPECT_EQ(cannon->GetSprite().GetImage(), g_CannonFrames.firing);
   EXPECT_EQ(cannon->GetSprite().GetAnimState().frame, 0u);  // from the first frame (no time has passed)
-  // Still overlapping and still linked: no second launch. A dead player 1 is launched all the same.
+  // Still overlapping and still linked: no second launch.
   p->m_VelocityY = 0.5f;
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(Check(cannon, p)) << i;
   EXPECT_EQ(p->m_VelocityY, 0.5f);
+  // A dead player 1 is launched all the same, here by a second cannon over it.
+  p->SetDead(true);
+  ASSERT_TRUE(p->IsDead());
+  cCannon* second = new cCannon(Centre(p).x, Centre(p).y, 3.0f, 4.0f, 9.0f, 0);
+  EXPECT_TRUE(Check(second, p));
+  EXPECT_FLOAT_EQ(p->m_VelocityX, 0.6f);
+  EXPECT_FLOAT_EQ(p->m_VelocityY, 0.8f);
+  EXPECT_EQ(p->m_SpeedScale, 9.0f);
 }
 
 TEST_F(Cannons, AnotherCannonTakesOverAndTheFirstFiresAgain) {
