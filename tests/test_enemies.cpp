@@ -545,42 +545,49 @@ TEST_F(RedPenSight, ALostChargeSkidsSearchesFourTimesAndGoesBackOnGuard) {
   EXPECT_EQ(pen->GetSprite()->GetImage(), cRedPen::s_Animations.stand);
 }
 
+// Both distances count, each strictly below 20 pixels (sprite positions).
 TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
   LoadMap({"..........", "..........", "..........", "..........", "##########"});
   struct Case {
     std::uint32_t kind;
-    std::int32_t dx;
+    std::int32_t dx, dy;
     bool gloats;
   };
-  for (const Case c : {Case{kEnemyBlackPen, 25, false}, Case{kEnemyBlackPen, 19, true}, Case{kEnemyRedPen, -25, false},
-                      Case{kEnemyRedPen, -19, true}}) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " dx " << c.dx);
+  const Case cases[] = {
+      {kEnemyBlackPen, 25, 0, false}, {kEnemyBlackPen, 19, 0, true},    {kEnemyBlackPen, 0, 19, true},
+      {kEnemyBlackPen, 0, 20, false}, {kEnemyBlackPen, 19, -19, true},  {kEnemyBlackPen, 19, -25, false},
+      {kEnemyRedPen, -25, 0, false},  {kEnemyRedPen, -19, 0, true},     {kEnemyRedPen, 20, 0, false},
+      {kEnemyRedPen, 0, -19, true},   {kEnemyRedPen, -19, 20, false},   {kEnemyRedPen, -19, 19, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " dx " << c.dx << " dy " << c.dy);
+    const bool black = c.kind == kEnemyBlackPen;
     cEnemy* pen = Make(c.kind, 128, 32);
     Step(20);  // on the ground
-    cPlayer* p1 = MakePlayer1(pen->GetX() + c.dx, pen->GetY());
+    cPlayer* p1 = MakePlayer1(pen->GetX() + c.dx, pen->GetY() + c.dy);
     p1->m_Solid = 0;
     p1->m_Gravity = 0;
     p1->SetDead(true);
     const std::int32_t gloat =
-        c.kind == kEnemyBlackPen ? static_cast<std::int32_t>(cBlackPen::kGloating) : static_cast<std::int32_t>(cRedPen::kGloating);
+        black ? static_cast<std::int32_t>(cBlackPen::kGloating) : static_cast<std::int32_t>(cRedPen::kGloating);
     Step();
     EXPECT_EQ(pen->m_Behavior->m_State >= gloat && pen->m_Behavior->m_State <= gloat + 3, c.gloats);
     if (c.gloats) {
-      // It turns to face the player when it faces away (a player at dx < 0 behind a right-facing pen).
+      // It turns to face the player when it faces away (a player at dx <= 0 of a right-facing pen).
       const std::int32_t groundY = pen->GetY();
       bool leftGround = false;
       bool sawJump = false;
       for (int i = 0; i < 200; ++i) {
         Step();
         leftGround = leftGround || pen->GetY() < groundY;
-        sawJump = sawJump || pen->GetSprite()->GetImage() ==
-                                 (c.kind == kEnemyBlackPen ? cBlackPen::s_Animations.jump : cRedPen::s_Animations.jump);
+        sawJump = sawJump ||
+                  pen->GetSprite()->GetImage() == (black ? cBlackPen::s_Animations.jump : cRedPen::s_Animations.jump);
       }
       EXPECT_EQ(pen->m_Behavior->m_State, gloat + 3);
-      EXPECT_EQ(pen->m_Behavior->m_Facing, c.dx < 0 ? cBehaviors::kFacingLeft : cBehaviors::kFacingRight);
+      EXPECT_EQ(pen->m_Behavior->m_Facing, c.dx <= 0 ? cBehaviors::kFacingLeft : cBehaviors::kFacingRight);
       EXPECT_TRUE(sawJump);
       // The red pen hops off the ground; the black pen plays the jump on the spot.
-      EXPECT_EQ(leftGround, c.kind == kEnemyRedPen);
+      EXPECT_EQ(leftGround, !black);
     }
     entities->Clear();
     g_Game->m_Player1 = nullptr;
