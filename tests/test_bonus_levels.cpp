@@ -207,8 +207,9 @@ TEST_F(BonusOnGameMapsTest, PlayerOneStandsOnTheFloorAtEachStartPoint) {
     SCOPED_TRACE(c.bonus);
     g_Game->SetState(Enter(c.from));
     game->Frame();
-    const bool holdsStart = g_Game->m_LevelWidth > c.startX + 64 && g_Game->m_LevelHeight > c.startY + 96;
-    if (g_Game->GetState() != c.from || !holdsStart) GTEST_SKIP() << "the game's own map is not built";
+    ASSERT_EQ(g_Game->GetState(), c.from) << "the host level did not load";
+    ASSERT_GT(g_Game->m_LevelWidth, c.startX + 64) << "the host level is too narrow for the start point";
+    ASSERT_GT(g_Game->m_LevelHeight, c.startY + 96) << "the host level is too low for the start point";
     PowerUpBlack();
     game->Frame();
     ASSERT_EQ(g_Game->GetState(), c.bonus);
