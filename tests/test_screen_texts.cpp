@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +47,7 @@ struct Text {
   enum Kind { kShadowed, kInRect, kAt, kLabel };
   Kind kind;
   std::uint32_t font;
-  std::string text;  // a regular expression when pattern is set (free texts such as the credits' names)
+  std::string text;  // with pattern set, '*' stands for any text within a line (free texts such as names)
   Rect rect;
   std::uint32_t colour;
   std::uint32_t shadow = 0;
@@ -100,6 +99,16 @@ void Expand(const Text& t, std::vector<Text>& out) {
   out.push_back(draw);
 }
 
+// Whether the text has the pattern's shape: '*' matches one or more characters other than a line break.
+bool Matches(const char* text, const char* pattern) {
+  if (*pattern == '\0') return *text == '\0';
+  if (*pattern != '*') return *text == *pattern && Matches(text + 1, pattern + 1);
+  for (const char* end = text; *end && *end != '\n'; ++end) {
+    if (Matches(end + 1, pattern + 1)) return true;
+  }
+  return false;
+}
+
 std::string Shown(const std::string& text) {
   std::string shown;
   for (char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
@@ -142,7 +151,7 @@ void ExpectTexts(HeadlessGame& game, const std::vector<Text>& table) {
     const RecordingFonts::TextCall& c = log.calls[i];
     SCOPED_TRACE(testing::Message() << "draw " << i << ": expected " << Describe(e.text, e.rect, e.format, e.colour, static_cast<int>(e.font)));
     if (e.pattern) {
-      EXPECT_TRUE(std::regex_match(c.text, std::regex(e.text))) << Shown(c.text);
+      EXPECT_TRUE(Matches(c.text.c_str(), e.text.c_str())) << Shown(c.text);
     } else {
       EXPECT_EQ(Shown(c.text), Shown(e.text));
     }
@@ -234,10 +243,10 @@ TEST_F(MenuScreenTexts, Credits) {
                         Shadowed(1, "\nCredits", kScreen, 0xFFB60000u, kBlack, kCenter),
                         Shadowed(3, kRoles, Rect{0, 100, 420, 550}, 0xFF00D700u, kBlack, kRight),
                         // Five names, one per line, then the thanks lists: an empty line and "- " names.
-                        Free(Shadowed(3, "([^\n]+\n){4}[^\n]+", Rect{430, 100, 800, 550}, 0xFFFFFF00u, kBlack, kLeft)),
+                        Free(Shadowed(3, "*\n*\n*\n*\n*", Rect{430, 100, 800, 550}, 0xFFFFFF00u, kBlack, kLeft)),
                         Shadowed(3, "Special Thanks:", Rect{325, 275, 725, 550}, 0xFFFF8000u, kBlack, kLeft),
-                        Free(Shadowed(3, "\n(- [^\n]+\n){4}- [^\n]+", Rect{225, 275, 725, 550}, kWhite, kBlack, kLeft)),
-                        Free(Shadowed(3, "\n(- [^\n]+\n){3}- [^\n]+", Rect{410, 275, 735, 550}, kWhite, kBlack, kLeft)),
+                        Free(Shadowed(3, "\n- *\n- *\n- *\n- *\n- *", Rect{225, 275, 725, 550}, kWhite, kBlack, kLeft)),
+                        Free(Shadowed(3, "\n- *\n- *\n- *\n- *", Rect{410, 275, 735, 550}, kWhite, kBlack, kLeft)),
                     });
 }
 
