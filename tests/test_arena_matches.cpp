@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/app.h"
@@ -19,6 +21,10 @@ struct cArenaRun {
   int direction;  // the way player 1 runs to fall out
   bool hop;       // hop every 40 frames on the way
 };
+
+void PrintTo(const cArenaRun& r, std::ostream* os) {
+  *os << "arena " << r.index << (r.direction > 0 ? ", running right" : ", running left") << (r.hop ? ", hopping" : "");
+}
 
 class ArenaMatchTest : public ::testing::TestWithParam<cArenaRun> {
  protected:
@@ -76,6 +82,9 @@ TEST_P(ArenaMatchTest, MatchIsDecidedAndTheWinnerScreenFollows) {
 INSTANTIATE_TEST_SUITE_P(Arenas, ArenaMatchTest,
                          ::testing::Values(cArenaRun{0, +1, false}, cArenaRun{1, +1, false}, cArenaRun{2, +1, false},
                                            cArenaRun{3, +1, false}, cArenaRun{4, +1, false}, cArenaRun{5, +1, false},
-                                           cArenaRun{6, +1, true}));
+                                           cArenaRun{6, +1, true}),
+                         [](const ::testing::TestParamInfo<cArenaRun>& info) {
+                           return "arena_" + std::to_string(info.param.index);
+                         });
 
 }  // namespace

@@ -99,6 +99,8 @@ struct Texture {
   int screen_x = -1, screen_y = -1;  // where a menu picture is drawn: it must fit on the screen
 };
 
+void PrintTo(const Texture& t, std::ostream* os) { *os << t.name; }
+
 // Normal, hover and pressed faces stacked in the top-left w x 150.
 std::vector<Rect> ButtonFaces(int w) { return {{0, 0, w, 50}, {0, 50, w, 50}, {0, 100, w, 50}}; }
 
@@ -457,6 +459,7 @@ TEST_P(TilesetCells, VariantsFillTheirCellAndDifferFromThePlainCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, TilesetCells,
-                         ::testing::Values("grass", "desert", "snow", "overworld", "hub", "tutorial", "arena"));
+                         ::testing::Values("grass", "desert", "snow", "overworld", "hub", "tutorial", "arena"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

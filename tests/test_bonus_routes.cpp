@@ -2,6 +2,7 @@
 // power-up, through the bonus level to its exit, and ends on the score tally.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,17 @@ struct cBonusRoute {
   const char* route;
   std::int32_t host, bonus;
 };
+
+void PrintTo(const cBonusRoute& r, std::ostream* os) { *os << r.route; }
+
+// "grass3-bonus1.keys" runs as grass3_bonus1.
+std::string RouteName(const ::testing::TestParamInfo<cBonusRoute>& info) {
+  std::string name = info.param.route;
+  name = name.substr(0, name.find('.'));
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
 
 class BonusRouteTest : public LevelGameTest, public ::testing::WithParamInterface<cBonusRoute> {};
 
@@ -83,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, BonusRouteTest,
                          ::testing::Values(cBonusRoute{"grass3-bonus1.keys", states::kGrass3,
                                                        states::kBonusLevel1},
                                            cBonusRoute{"desert1-bonus2.keys", states::kDesert1,
-                                                       states::kBonusLevel2}));
+                                                       states::kBonusLevel2}),
+                         RouteName);
 
 }  // namespace
