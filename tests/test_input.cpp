@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "input/input_manager.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/input_script.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/headless_game.h"
@@ -247,6 +248,30 @@ TEST(Input, FirstReadFailingLeavesEverythingUp) {
   EXPECT_EQ(cInputManager::GetMouseMove(), 0u);
   g_InputManager = nullptr;
   input.~cInputManager();
+}
+
+// The replay tool's input file: its lines frame by frame, then nothing held, however the last line ends.
+TEST_F(InputTest, AScriptFileReleasesEveryKeyAfterItsLastLine) {
+  const std::string folder = MakeTempDir();
+  const std::string path = folder + "/walk.keys";
+  plat::WriteInputScript(path, {Keys({kKeyD}), Keys({kKeyD, kKeyW}, {0})});
+  ASSERT_TRUE(plat::QueueInputScript(path, script));
+  EXPECT_FALSE(plat::QueueInputScript(folder + "/missing.keys", script));
+  RemoveTree(folder);
+  input.Update();
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyD));
+  EXPECT_FALSE(cInputManager::KeyDown(kKeyW));
+  input.Update();
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyD));
+  EXPECT_TRUE(cInputManager::KeyDown(kKeyW));
+  EXPECT_TRUE(cInputManager::MouseButtonDown(0));
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    input.Update();
+    EXPECT_FALSE(cInputManager::KeyDown(kKeyD));
+    EXPECT_FALSE(cInputManager::KeyDown(kKeyW));
+    EXPECT_TRUE(cInputManager::MouseButtonUp(0));
+  }
 }
 
 TEST_F(InputTest, SecondInitDoesNothing) {

@@ -36,6 +36,15 @@ inline std::vector<InputFrame> ReadInputScript(const std::string& path) {
   return frames;
 }
 
+// Queues the file's frames and then one with nothing held, so every key and mouse button is released
+// once the script has ended. False when the file cannot be read.
+inline bool QueueInputScript(const std::string& path, ScriptedInput& input) {
+  if (!std::ifstream(path)) return false;
+  for (const InputFrame& frame : ReadInputScript(path)) input.Queue(frame);
+  input.QueueIdle(1);
+  return true;
+}
+
 inline void WriteInputScript(const std::string& path, const std::vector<InputFrame>& frames) {
   std::ofstream out(path);
   for (const InputFrame& f : frames) {

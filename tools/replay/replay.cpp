@@ -4,8 +4,8 @@
 //   plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]
 //
 // The input file has one line per frame: held keys as k<code> (the codes of platform/key_codes.h, e.g. k57
-// for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. Frames past the end of the file
-// hold nothing.
+// for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. After the file's last line every
+// key and mouse button is released.
 // --level-shot OUT.png[:DIVISOR] writes, after the last frame, the whole level as one picture at 1/DIVISOR
 // scale (4 unless given), stitched from frames drawn with the camera stepped over the level; the HUD strip
 // at the top of each frame is left out.
@@ -35,12 +35,6 @@
 #include "core/value_types.h"
 
 namespace {
-
-bool ReadScript(const std::string& path, plat::ScriptedInput& input) {
-  if (!std::ifstream(path)) return false;
-  for (const plat::InputFrame& frame : plat::ReadInputScript(path)) input.Queue(frame);
-  return true;
-}
 
 // The whole level, stitched from frames drawn with the camera over each part, scaled down by the divisor.
 bool WriteLevelShot(plat::HeadlessPlatform& platform, const std::string& path, int divisor) {
@@ -125,7 +119,7 @@ int main(int argc, char** argv) {
   if (frames < 1) frames = 1;
 
   plat::HeadlessPlatform platform(plat::FileSystem::DefaultBase());
-  if (!script.empty() && !ReadScript(script, platform.input)) {
+  if (!script.empty() && !plat::QueueInputScript(script, platform.input)) {
     std::fprintf(stderr, "plumquill-replay: cannot read %s\n", script.c_str());
     return 1;
   }
