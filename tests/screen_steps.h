@@ -1,8 +1,12 @@
 #pragma once
 // Steps shared by the menu-screen tests: scripted mouse and keys on the headless game, and frames read back.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
+#include "core/app.h"
+#include "core/game.h"
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"
 #include "support/headless_game.h"
@@ -52,4 +56,24 @@ class ScreenSteps {
 
  private:
   HeadlessGame& game_;
+};
+
+// A started game on its title menu, from which each test opens the screen it looks at.
+class MenuScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    ASSERT_NE(g_Game, nullptr);
+    game.Frame();
+    ASSERT_EQ(g_Game->GetState(), states::kTitleMenu);
+  }
+  // Asks for the screen and runs the frame whose enter step builds it.
+  void Open(std::int32_t screen) {
+    g_Game->SetState(states::Enter(screen));
+    game.Frame();
+    ASSERT_EQ(g_Game->GetState(), screen);
+  }
+
+  HeadlessGame game;
+  ScreenSteps steps{game};
 };

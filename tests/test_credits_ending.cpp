@@ -25,23 +25,9 @@ namespace {
 
 using namespace states;
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), kTitleMenu);
-  }
-  void Open(std::int32_t screen) {
-    g_Game->SetState(Enter(screen));
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), screen);
-  }
   cParticleEffect* Effect(std::uint32_t id) { return g_Renderer->GetParticleManager()->GetEffect(id); }
-
-  HeadlessGame game;
-  ScreenSteps steps{game};
 };
 
 struct Burst {

@@ -19,6 +19,7 @@
 #include "gui/gui_manager.h"
 #include "hud_level.h"
 #include "level_fixture.h"
+#include "screen_steps.h"
 #include "support/headless_game.h"
 #include "world/crayon_colours.h"
 #include "world/drawing_tool.h"
@@ -168,22 +169,7 @@ void ExpectTexts(HeadlessGame& game, const std::vector<Text>& table) {
 
 // ---- the menu screens ----
 
-class MenuScreenTexts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), kTitleMenu);
-  }
-  void Open(std::int32_t screen) {
-    g_Game->SetState(Enter(screen));
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), screen);
-  }
-
-  HeadlessGame game;
-};
+using MenuScreenTexts = MenuScreenTest;
 
 TEST_F(MenuScreenTexts, TitleMenu) {
   ExpectTexts(game, {Wide(2, "New Game", 500, 300), Wide(2, "Multiplayer", 460, 365), Wide(2, "Options", 420, 430),
