@@ -30,24 +30,39 @@ std::string SavePath(const char* fileName) {
   return plat::Get().files->Resolve(gamePath);
 }
 
+// A save file read from its start, giving the end of the file after kMaxSaveBytes.
+class cSaveReader {
+ public:
+  explicit cSaveReader(std::FILE* file) : m_File(file) {}
+  int Get() {
+    if (m_Left <= 0) return EOF;
+    --m_Left;
+    return std::fgetc(m_File);
+  }
+
+ private:
+  std::FILE* m_File;
+  long m_Left = kMaxSaveBytes;
+};
+
 // Skips the key line: keys are labels the reader ignores, so nothing of the line is kept, however long it
 // is. False at the end of the file.
-bool ReadKeyLine(std::FILE* file) {
-  int c = std::fgetc(file);
+bool ReadKeyLine(cSaveReader& file) {
+  int c = file.Get();
   if (c == EOF) return false;
-  while (c != EOF && c != '\n') c = std::fgetc(file);
+  while (c != EOF && c != '\n') c = file.Get();
   return true;
 }
 
 // Reads a decimal value within the i32 range (a flag: 0 or 1), then skips the rest of its line.
-bool ReadValue(std::FILE* file, bool flag, std::int32_t& value) {
+bool ReadValue(cSaveReader& file, bool flag, std::int32_t& value) {
   constexpr long long kLimit = 2147483648LL;  // the magnitude of the smallest i32
-  int c = std::fgetc(file);
-  while (c == ' ' || c == '\t') c = std::fgetc(file);
+  int c = file.Get();
+  while (c == ' ' || c == '\t') c = file.Get();
   bool negative = false;
   if (c == '-' || c == '+') {
     negative = c == '-';
-    c = std::fgetc(file);
+    c = file.Get();
   }
   long long magnitude = 0;
   bool digits = false, tooLarge = false;
@@ -57,9 +72,9 @@ bool ReadValue(std::FILE* file, bool flag, std::int32_t& value) {
       magnitude = magnitude * 10 + (c - '0');
       if (magnitude > kLimit) tooLarge = true;
     }
-    c = std::fgetc(file);
+    c = file.Get();
   }
-  while (c != EOF && c != '\n') c = std::fgetc(file);
+  while (c != EOF && c != '\n') c = file.Get();
   if (!digits || tooLarge) return false;
   const long long parsed = negative ? -magnitude : magnitude;
   if (parsed > 2147483647LL) return false;
@@ -112,7 +127,8 @@ std::string SaveRecordText(int record, std::int32_t value) {
   return std::string(kKeys[record]) + "\r\n" + line + "\r\n";
 }
 
-void ReadSaveValues(std::FILE* file, std::int32_t values[kSaveRecords]) {
+void ReadSaveValues(std::FILE* stream, std::int32_t values[kSaveRecords]) {
+  cSaveReader file(stream);
   for (int i = 0; i < kSaveRecords; ++i) {
     if (!ReadKeyLine(file)) return;
     std::int32_t value = 0;
@@ -158,7 +174,9 @@ void cGame::SaveGame() {
 }
 
 bool cGame::LoadGame(const char* fileName) {
-  std::FILE* file = std::fopen(SavePath(fileName ? fileName : "").c_str(), "rb");
+  const std::string path = SavePath(fileName ? fileName : "");
+  if (!plat::IsRegularFile(path)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   std::int32_t values[kSaveRecords] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
   ReadSaveValues(file, values);

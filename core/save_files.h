@@ -29,9 +29,12 @@ void SetSaveWriter(cSaveWriter* writer);
 // The text of one record: key, CR LF, value, CR LF.
 std::string SaveRecordText(int record, std::int32_t value);
 
-// Reads the 14 values of a save file from the start of the stream. values starts as the start values
-// (all 0, the first-time-through flag 1); reading ends at the first value that cannot be read, which
-// and every later value keep their start value.
+// The most of a save file that is read: a whole save is a few hundred bytes.
+constexpr long kMaxSaveBytes = 4096;
+
+// Reads the 14 values of a save file from the start of the stream, at most kMaxSaveBytes of it. values
+// starts as the start values (all 0, the first-time-through flag 1); reading ends at the first value that
+// cannot be read, which and every later value keep their start value.
 void ReadSaveValues(std::FILE* file, std::int32_t values[kSaveRecords]);
 
 // The empty pattern: no record at all (every integer 0, every stored flag 1).

@@ -18,11 +18,6 @@ bool PathExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // A path under a device file: opening it always fails.
 const char* const kRefusedPath = "/dev/null/refused";
 
@@ -42,6 +37,17 @@ std::vector<std::string> SplitComponents(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsRegularFile(const std::string& hostPath, FileInfo* info) {
+  struct stat st;
+  if (hostPath.empty() || ::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (info) {
+    info->size = static_cast<std::int64_t>(st.st_size);
+    info->seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    info->nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  }
+  return true;
+}
 
 FileSystem::FileSystem(std::string base) : base_(std::move(base)) {
   if (base_.empty()) base_ = ".";

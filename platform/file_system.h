@@ -1,9 +1,22 @@
 #pragma once
 // Game paths ("assets\textures\x.png", backslashes) resolved to files on a case-sensitive file system.
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace plat {
+
+// What a file was when it was looked at: its size and modification time.
+struct FileInfo {
+  std::int64_t size = -1;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+};
+
+// True when the host path names a regular file (links followed), with its size and time when asked.
+// Every loader asks before it opens a file, so that a FIFO, a device or a folder in a file's place is
+// refused as a missing file would be, instead of blocking the game in open() or read() for good.
+bool IsRegularFile(const std::string& hostPath, FileInfo* info = nullptr);
 
 class FileSystem {
  public:

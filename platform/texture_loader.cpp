@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <sys/stat.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -72,11 +70,11 @@ bool LoadPicture(const std::string& hostPath, Image& out) {
 namespace {
 
 bool StatPicture(const std::string& hostPath, FileStamp& out) {
-  struct stat st;
-  if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  out.size = static_cast<std::int64_t>(st.st_size);
-  out.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
-  out.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  FileInfo info;
+  if (!IsRegularFile(hostPath, &info)) return false;
+  out.size = info.size;
+  out.seconds = info.seconds;
+  out.nanoseconds = info.nanoseconds;
   return true;
 }
 

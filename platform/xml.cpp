@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/file_system.h"
+
 namespace plat {
 
 struct XmlDocument::Doc {
@@ -131,6 +133,7 @@ XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::Load(const std::string& hostPath) {
   doc_ = std::make_shared<Doc>();
+  if (!IsRegularFile(hostPath)) return false;
   const pugi::xml_parse_result result = doc_->doc.load_file(hostPath.c_str(), pugi::parse_default, pugi::encoding_auto);
   doc_->loaded = static_cast<bool>(result) && doc_->doc.document_element();
   return doc_->loaded;

@@ -69,7 +69,9 @@ std::uint32_t cSoundManager::LoadSound(const std::string& file, bool sfx, bool l
     return 0;
   }
   plat::FileSystem* files = plat::Get().files;
-  entry.sound = m_System->LoadSound(files ? files->Resolve(path) : path);
+  const std::string hostPath = files ? files->Resolve(path) : path;
+  // A FIFO or a device in a sound's place would block the decoder: it is a sound that did not load.
+  entry.sound = plat::IsRegularFile(hostPath) ? m_System->LoadSound(hostPath) : 0;
   m_LastResult = entry.sound ? plat::kOk : plat::kFail;
   if (!entry.sound) return 0;
 

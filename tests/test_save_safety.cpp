@@ -167,6 +167,22 @@ TEST_F(SaveSafetyTest, AProcessKilledBeforeTheReplaceLeavesTheEarlierSave) {
   EXPECT_EQ(loaded.m_Score, 5);
 }
 
+TEST_F(SaveSafetyTest, AHugeSaveFileIsReadOnlyAsFarAsASaveCanReach) {
+  // A sparse gigabyte of zero bytes: one key line without an end.
+  Write("file3.sav", "");
+  fs::resize_file(Path("file3.sav"), std::uintmax_t{1} << 30);
+  std::FILE* file = std::fopen(Path("file3.sav").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::int32_t values[kSaveRecords] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+  ReadSaveValues(file, values);
+  EXPECT_LE(std::ftell(file), kMaxSaveBytes);
+  std::fclose(file);
+  game.m_Score = 12;
+  EXPECT_TRUE(game.LoadGame("file3.sav"));
+  EXPECT_EQ(game.m_Score, 0) << "the start values";
+  EXPECT_EQ(game.m_FirstTimeThrough, 1);
+}
+
 TEST_F(SaveSafetyTest, AMissingFolderWritesNothing) {
   fs::remove_all(root + "/assets/saves");
   FillGame(game);

@@ -191,7 +191,8 @@ TEST_F(SoundTest, UnknownIdsPlayEntryZero) {
 TEST_F(SoundTest, MissingFileKeepsItsEmptyEntry) {
   EXPECT_EQ(sound.LoadSound("nothere.mp3", false, true), 0u);
   EXPECT_EQ(sound.GetSoundCount(), 2u) << "the failed entry stays";
-  EXPECT_FALSE(audio.EventsOf(Event::kLoad).back().ok);
+  for (const Event& load : audio.EventsOf(Event::kLoad))
+    EXPECT_EQ(load.name.find("nothere"), std::string::npos) << "a file that is not there is not handed to the device";
   EXPECT_EQ(sound.LoadSound("jump.mp3", true, false), 2u) << "so the next load gets the following id";
 
   sound.Play(2);

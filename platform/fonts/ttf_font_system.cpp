@@ -1,7 +1,6 @@
 #include "platform/fonts/ttf_font_system.h"
 
 #include <SDL_ttf.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -20,11 +19,6 @@ namespace fonts {
 namespace {
 
 constexpr std::size_t kMaxFaceLength = 31;
-
-bool IsFile(const std::string& path) {
-  struct stat info;
-  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 std::string FaceKey(const std::string& face) { return LowerAscii(face.substr(0, kMaxFaceLength)); }
 
@@ -51,7 +45,7 @@ const std::string& TtfFontSystem::SystemSansFile() {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
     for (const char* candidate : candidates) {
-      if (IsFile(candidate)) return std::string(candidate);
+      if (IsRegularFile(candidate)) return std::string(candidate);
     }
     return std::string();
   }();
@@ -62,7 +56,7 @@ void TtfFontSystem::RegisterFile(const std::string& gamePath) {
   const std::string face = FaceOfFile(gamePath);
   if (face.empty() || !files_) return;
   const std::string path = files_->Resolve(gamePath);
-  if (!IsFile(path)) return;  // nothing to register, as a failed registration would leave it
+  if (!IsRegularFile(path)) return;  // nothing to register, as a failed registration would leave it
   faces_[FaceKey(face)].push_back(path);
 }
 
