@@ -125,7 +125,7 @@ void cTextureManager::EndPrefetch() {
 void cTextureManager::Reserve(const std::string& path, const std::string& hostPath) {
   if (m_Reserved.count(path) != 0) return;
   int width = 0, height = 0;
-  if (!plat::PngSize(hostPath, width, height) || width > plat::kMaxTextureSide || height > plat::kMaxTextureSide) return;
+  if (!plat::PngSize(hostPath, width, height) || !plat::PictureFits(width, height)) return;
   const std::size_t bytes = static_cast<std::size_t>(plat::NextPowerOfTwo(width)) * plat::NextPowerOfTwo(height) *
                             sizeof(std::uint32_t);
   m_Reserved.emplace(path, bytes);

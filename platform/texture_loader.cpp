@@ -46,8 +46,54 @@ Image PadToPowerOfTwo(const Image& image) {
   return out;
 }
 
+namespace {
+
+constexpr std::size_t kPngHeadBytes = 24;
+
+// The size in a PNG file's first bytes: the signature, then the header chunk (length, "IHDR", width,
+// height). False when they are not those of a PNG.
+bool PngHeadSize(const unsigned char (&head)[kPngHeadBytes], int& width, int& height) {
+  static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (std::memcmp(head, kStart, sizeof kStart) != 0) return false;
+  const auto be32 = [&head](int at) {
+    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+           std::uint32_t{head[at + 3]};
+  };
+  const std::uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+// Decodes a picture only when it is a regular file and a PNG whose header gives a size that fits; null
+// otherwise. The header is read from the same open file the decoder then reads, so what was measured
+// is what is decoded.
+SDL_Surface* DecodeFitting(const std::string& hostPath) {
+  if (!IsRegularFile(hostPath)) return nullptr;
+  SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+  if (!file) return nullptr;
+  unsigned char head[kPngHeadBytes];
+  int width = 0, height = 0;
+  if (SDL_RWread(file, head, 1, sizeof head) != sizeof head || !PngHeadSize(head, width, height) ||
+      !PictureFits(width, height) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+    SDL_RWclose(file);
+    return nullptr;
+  }
+  return IMG_LoadTyped_RW(file, 1, "PNG");
+}
+
+}  // namespace
+
+bool PictureFits(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return false;
+  return static_cast<std::size_t>(NextPowerOfTwo(width)) * static_cast<std::size_t>(NextPowerOfTwo(height)) *
+             sizeof(std::uint32_t) <=
+         kMaxPictureBytes;
+}
+
 bool LoadPicture(const std::string& hostPath, Image& out) {
-  SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+  SDL_Surface* loaded = DecodeFitting(hostPath);
   if (!loaded) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -81,7 +127,7 @@ bool StatPicture(const std::string& hostPath, FileStamp& out) {
 // Decodes a picture straight into the padded texel layout, in one conversion pass (pictures with a
 // palette or a colour key are converted as a whole surface first, so their key turns transparent).
 bool DecodePadded(const std::string& hostPath, Image& out) {
-  SDL_Surface* loaded = IMG_Load(hostPath.c_str());
+  SDL_Surface* loaded = DecodeFitting(hostPath);
   if (!loaded) return false;
   if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -91,8 +137,7 @@ bool DecodePadded(const std::string& hostPath, Image& out) {
   }
   const int width = loaded->w;
   const int height = loaded->h;
-  bool ok = width > 0 && height > 0 && width <= kMaxTextureSide && height <= kMaxTextureSide &&
-            SDL_LockSurface(loaded) == 0;
+  bool ok = PictureFits(width, height) && SDL_LockSurface(loaded) == 0;
   Image image;
   if (ok) {
     image.width = NextPowerOfTwo(width);
@@ -118,23 +163,13 @@ bool DecodePadded(const std::string& hostPath, Image& out) {
 }  // namespace
 
 bool PngSize(const std::string& hostPath, int& width, int& height) {
-  // The signature, then the first chunk, which must be the header: length, "IHDR", width, height.
-  static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  unsigned char head[24];
+  if (!IsRegularFile(hostPath)) return false;
+  unsigned char head[kPngHeadBytes];
   std::FILE* file = std::fopen(hostPath.c_str(), "rb");
   if (!file) return false;
   const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
   std::fclose(file);
-  if (!read || std::memcmp(head, kStart, sizeof kStart) != 0) return false;
-  const auto be32 = [&head](int at) {
-    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
-           std::uint32_t{head[at + 3]};
-  };
-  const std::uint32_t w = be32(16), h = be32(20);
-  if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
+  return read && PngHeadSize(head, width, height);
 }
 
 bool FileStamp::operator==(const FileStamp& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Picture files: PNG (and whatever else the image library reads) into textures, frames out to PNG.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,13 @@ class FileSystem;
 
 // The largest texture side the device makes.
 constexpr int kMaxTextureSide = 8192;
+// The most a picture's texture may take (its sides rounded up to powers of two, four bytes a texel):
+// 4096 x 4096, four times the largest of the game's pictures.
+constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
+
+// Whether a picture of this size is decoded: each side within the texture limit, its texture within the
+// budget. Pictures are measured from their header before they are decoded.
+bool PictureFits(int width, int height);
 
 int NextPowerOfTwo(int n);
 
@@ -21,7 +29,8 @@ void ApplyColourKey(Image& image);
 // The picture at the top left of the next power-of-two size in each direction, the rest transparent black.
 Image PadToPowerOfTwo(const Image& image);
 
-// Reads a picture file as 0xAARRGGBB pixels. False when it cannot be read.
+// Reads a picture file as 0xAARRGGBB pixels. False when it cannot be read, is not a regular file or is not
+// a PNG whose header gives a size that fits.
 bool LoadPicture(const std::string& hostPath, Image& out);
 
 // What a picture file was when it was read (size and modification time): a texture made from it is used
@@ -46,7 +55,7 @@ bool PngSize(const std::string& hostPath, int& width, int& height);
 
 // A texture's pixels from a game path ("assets\textures\x.png", resolved through files when given):
 // read, colour-keyed and padded, with the file's stamp when asked. False when the file cannot be read or
-// is too large. Every call reads the file.
+// does not fit (refused from its header, before decoding). Every call reads the file.
 bool LoadTextureImage(FileSystem* files, const std::string& gamePath, Image& out, FileStamp* stamp = nullptr);
 
 // Makes the picture decoders ready on the calling thread, so that LoadTextureImage may then run on

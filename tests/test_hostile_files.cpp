@@ -1,6 +1,8 @@
-// Files a hostile or unlucky user puts in the game's place: FIFOs, folders and devices where files belong.
+// Files a hostile or unlucky user puts in the game's place: picture bombs, and FIFOs, folders and devices
+// where files belong.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +15,48 @@
 #include "drill_children.h"
 #include "levels/level_file.h"
 #include "platform/file_system.h"
+#include "platform/texture_loader.h"
 #include "sound/sound_manager.h"
 #include "support/headless_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string Be32(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+  return Be32(static_cast<std::uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
+}
+
+// A PNG whose header claims the size, with a few bytes of picture data: 69 bytes in all.
+std::string PngClaiming(std::uint32_t width, std::uint32_t height, char colourType) {
+  const std::string header = Be32(width) + Be32(height) + std::string{8, colourType, 0, 0, 0};
+  const std::string data("\x78\xda\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
+}
+
+// The largest block SDL (and so the picture decoder's surfaces) is asked for.
+std::size_t g_LargestRequest = 0;
+SDL_malloc_func g_Malloc;
+SDL_calloc_func g_Calloc;
+SDL_realloc_func g_Realloc;
+SDL_free_func g_Free;
+void Note(std::size_t bytes) { g_LargestRequest = std::max(g_LargestRequest, bytes); }
+void* CountedMalloc(std::size_t n) { return Note(n), g_Malloc(n); }
+void* CountedCalloc(std::size_t n, std::size_t size) { return Note(n * size), g_Calloc(n, size); }
+void* CountedRealloc(void* p, std::size_t n) { return Note(n), g_Realloc(p, n); }
 
 class HostileFilesTest : public ::testing::Test {
  protected:
@@ -34,6 +72,47 @@ class HostileFilesTest : public ::testing::Test {
 
   std::string root = MakeTempDir();
 };
+
+TEST_F(HostileFilesTest, PictureBombsAreRefusedFromTheirHeaderWithoutDecoding) {
+  const std::string bomb = Asset("textures/bomb.png"), grey = Asset("textures/grey.png");
+  WriteFile(bomb, PngClaiming(24000, 24000, 6));
+  WriteFile(grey, PngClaiming(65535, 65535, 0));
+  ASSERT_EQ(fs::file_size(bomb), 69u);
+  // In a child each: today's decoder may die inside the PNG library on them.
+  std::vector<std::function<std::string()>> work;
+  for (const std::string& path : {bomb, grey}) {
+    work.push_back([path] {
+      SDL_GetMemoryFunctions(&g_Malloc, &g_Calloc, &g_Realloc, &g_Free);
+      SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, g_Free);
+      plat::Image texture, picture;
+      const bool asTexture = plat::LoadTextureImage(nullptr, path, texture);
+      const bool asPicture = plat::LoadPicture(path, picture);
+      return std::string(asTexture || asPicture ? "loaded" : "refused") + " " + std::to_string(g_LargestRequest);
+    });
+  }
+  for (const drills::ChildResult& result : drills::RunInChildren(work, 60)) {
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    const std::size_t space = result.output.find(' ');
+    EXPECT_EQ(result.output.substr(0, space), "refused");
+    EXPECT_LT(std::stoull(result.output.substr(space + 1)), 1u << 20) << "nothing of the picture's size was made";
+  }
+  // Through the texture manager's path too (the prefetch threads decode through the same call).
+  plat::HeadlessPlatform platform(root);
+  plat::Image image;
+  EXPECT_FALSE(plat::LoadTextureImage(&platform.files, "assets\\textures\\bomb.png", image));
+}
+
+TEST_F(HostileFilesTest, PicturesFitBySideAndByTheirTexturesSize) {
+  struct Case {
+    int width, height;
+    bool fits;
+  };
+  // 2048 x 2048 is the largest of the game's pictures; the budget is a 4096 x 4096 texture.
+  const Case cases[] = {{2048, 2048, true},  {4096, 4096, true},  {8192, 2048, true}, {4097, 4096, false},
+                        {8192, 4096, false}, {8193, 1, false},    {1, 8193, false},   {24000, 24000, false},
+                        {65535, 65535, false}, {0, 16, false}};
+  for (const Case& c : cases) EXPECT_EQ(plat::PictureFits(c.width, c.height), c.fits) << c.width << "x" << c.height;
+}
 
 TEST_F(HostileFilesTest, OnlyRegularFilesCountAsFiles) {
   const std::string file = Asset("levels/real.xml");
