@@ -83,11 +83,12 @@ bool ReadValue(cSaveReader& file, bool flag, std::int32_t& value) {
   return true;
 }
 
-// Writes the text to a temporary file beside the path, then puts it in the path's place. Any failure
-// removes the temporary file and leaves the file at the path untouched.
+// Writes the text to a temporary file of its own beside the path, then puts it in the path's place. Any
+// failure removes the temporary file and leaves the file at the path untouched. Nothing between the
+// open and the replace allocates, so running out of memory cannot leave a save half done.
 bool WriteReplacing(const std::string& path, const std::string records[kSaveRecords]) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = g_Writer->Open(temporary);
+  std::string temporary;
+  std::FILE* file = g_Writer->Open(path, temporary);
   if (!file) return false;
   bool written = true;
   for (int i = 0; i < kSaveRecords && written; ++i) {
@@ -103,7 +104,9 @@ bool WriteReplacing(const std::string& path, const std::string records[kSaveReco
 
 }  // namespace
 
-std::FILE* cSaveWriter::Open(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+std::FILE* cSaveWriter::Open(const std::string& path, std::string& temporary) {
+  return plat::CreateFileBeside(path, temporary);
+}
 
 std::size_t cSaveWriter::Write(std::FILE* file, const char* data, std::size_t size) {
   return std::fwrite(data, 1, size, file);

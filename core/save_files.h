@@ -13,8 +13,9 @@ constexpr int kSaveRecords = 14;
 class cSaveWriter {
  public:
   virtual ~cSaveWriter() = default;
-  // Opens a new file for binary writing, replacing one of the same name; null on failure.
-  virtual std::FILE* Open(const std::string& path);
+  // Creates a new temporary file beside the path for binary writing, under a name of its own that no
+  // other file or link has, and gives that name; null on failure.
+  virtual std::FILE* Open(const std::string& path, std::string& temporary);
   // Writes the bytes; the number written (less than size on failure).
   virtual std::size_t Write(std::FILE* file, const char* data, std::size_t size);
   // Flushes the file to the disk and closes it; false when any of that failed (the file is closed anyway).

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -47,6 +52,29 @@ bool IsRegularFile(const std::string& hostPath, FileInfo* info) {
     info->nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
   }
   return true;
+}
+
+std::FILE* CreateFileBeside(const std::string& hostPath, std::string& created) {
+  static std::atomic<std::uint32_t> counter{0};
+  const std::uint64_t seed = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                             static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%016llx%04x.tmp", static_cast<unsigned long long>(seed),
+                  static_cast<unsigned>(counter++ & 0xFFFFu));
+    created = hostPath + suffix;  // named before the file exists, so nothing can fail once it does
+    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    if (std::FILE* file = ::fdopen(fd, "wb")) return file;
+    ::close(fd);
+    ::unlink(created.c_str());
+    break;
+  }
+  created.clear();
+  return nullptr;
 }
 
 FileSystem::FileSystem(std::string base) : base_(std::move(base)) {

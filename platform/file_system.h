@@ -1,6 +1,7 @@
 #pragma once
 // Game paths ("assets\textures\x.png", backslashes) resolved to files on a case-sensitive file system.
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -17,6 +18,11 @@ struct FileInfo {
 // Every loader asks before it opens a file, so that a FIFO, a device or a folder in a file's place is
 // refused as a missing file would be, instead of blocking the game in open() or read() for good.
 bool IsRegularFile(const std::string& hostPath, FileInfo* info = nullptr);
+
+// Creates a new, empty file beside the host path for binary writing, under a name no file had
+// ("path.<unique>.tmp", made exclusively and never through a link), and gives its name; null on
+// failure. Two processes writing beside the same path therefore never share a file.
+std::FILE* CreateFileBeside(const std::string& hostPath, std::string& created);
 
 class FileSystem {
  public:

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/save_files.h"
+#include "drill_children.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -160,11 +161,60 @@ TEST_F(SaveSafetyTest, AProcessKilledBeforeTheReplaceLeavesTheEarlierSave) {
   cGame loaded(nullptr);
   EXPECT_TRUE(loaded.LoadGame("file1.sav"));
   EXPECT_EQ(loaded.m_Score, INT32_MIN);
-  // The next save goes through over the left-over temporary file.
+  // The killed save's temporary file is one of its own, which the next save neither reuses nor needs.
+  const std::vector<std::string> left = Files();
+  ASSERT_EQ(left.size(), 2u);
   game.SaveGame();
-  EXPECT_EQ(Files(), std::vector<std::string>{"file1.sav"});
+  EXPECT_EQ(Files(), left);
   EXPECT_TRUE(loaded.LoadGame("file1.sav"));
   EXPECT_EQ(loaded.m_Score, 5);
+}
+
+TEST_F(SaveSafetyTest, TwoProcessesSavingTheSameSlotAlwaysLeaveAWholeSave) {
+  // Each process saves its own record and reads the slot back, round after round; every read must be
+  // one whole record of either process (lives 11, the high score naming the process, the score its round).
+  constexpr int kRounds = 300;
+  std::vector<std::function<std::string()>> work;
+  for (int process = 1; process <= 2; ++process) {
+    work.push_back([this, process] {
+      FillGame(game);
+      game.m_HighScore = process;
+      int broken = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        game.m_Score = process * 100000 + round;
+        game.SaveGame();
+        cGame read(nullptr);
+        const bool whole = read.LoadGame("file1.sav") && read.m_Lives == 11 &&
+                           (read.m_HighScore == 1 || read.m_HighScore == 2) &&
+                           read.m_Score / 100000 == read.m_HighScore;
+        if (!whole) ++broken;
+      }
+      return std::to_string(broken);
+    });
+  }
+  for (const drills::ChildResult& result : drills::RunInChildren(work, 120)) {
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    EXPECT_EQ(result.output, "0") << "rounds that found no whole save";
+  }
+  EXPECT_EQ(Files(), std::vector<std::string>{"file1.sav"}) << "no temporary file is left";
+  cGame last(nullptr);
+  EXPECT_TRUE(last.LoadGame("file1.sav"));
+  EXPECT_EQ(last.m_Score, last.m_HighScore * 100000 + kRounds - 1);
+}
+
+TEST_F(SaveSafetyTest, ALinkPlantedAtTheOldTemporaryNameIsLeftAlone) {
+  const std::string outside = root + "/outside.txt";
+  std::ofstream(outside) << "not a save";
+  fs::create_symlink(outside, Path("file1.sav.tmp"));
+  FillGame(game);
+  game.SaveGame();
+  EXPECT_EQ(Read("file1.sav"), kSavedText);
+  EXPECT_FALSE(fs::is_symlink(Path("file1.sav")));
+  EXPECT_TRUE(fs::is_symlink(Path("file1.sav.tmp")));
+  std::ifstream in(outside);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "not a save");
 }
 
 TEST_F(SaveSafetyTest, AHugeSaveFileIsReadOnlyAsFarAsASaveCanReach) {
