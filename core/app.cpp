@@ -1,5 +1,7 @@
 #include "core/app.h"
 
+#include <new>
+
 #include "core/game.h"
 #include "core/profiler.h"
 #include "core/timer.h"
@@ -48,6 +50,15 @@ int ErrorBox(const char* text, const char* caption) {
   return box ? box->Show(text, caption) : 0;
 }
 
+// Ends the game with a box when memory ran out in a frame or a load, instead of an abort; the loop then
+// ends and shut-down follows. Saves are whole or untouched: a save allocates nothing once it writes.
+namespace {
+void StopOutOfMemory() {
+  ErrorBox("Out of memory.", kErrorCaption);
+  g_Running = 0;
+}
+}  // namespace
+
 void InitApp() {
   g_Running = 0;
 
@@ -86,9 +97,15 @@ void MainLoopIteration() {
   if (!(g_FrameTimer->GetElapsed() > g_FramePeriod)) return;
 
   StartProfile(kProfileMainLoop);
-  g_Game->EnterState();
-  g_Game->Update();
-  g_Game->Render();
+  try {
+    g_Game->EnterState();
+    g_Game->Update();
+    g_Game->Render();
+  } catch (const std::bad_alloc&) {
+    StopProfile();
+    StopOutOfMemory();
+    return;
+  }
   g_FrameTimer->Tick();
   StopProfile();
   const cProfileNode* node = FindProfileNode(kProfileMainLoop);
@@ -114,7 +131,11 @@ void ShutdownApp() {
 int RunGame() {
   ResetProfiler();
   CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
-  InitApp();
+  try {
+    InitApp();
+  } catch (const std::bad_alloc&) {
+    StopOutOfMemory();
+  }
   if (g_Game) g_Game->SetState(states::Enter(states::kTitleMenu));
   while (g_Running) MainLoopIteration();
   ShutdownApp();

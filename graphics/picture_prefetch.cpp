@@ -1,6 +1,7 @@
 #include "graphics/picture_prefetch.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -53,6 +54,12 @@ bool cPicturePrefetch::Take(const std::string& path, plat::ITexture*& texture, p
   const auto begun = std::find_if(m_Begun.begin(), m_Begun.end(), same);
   if (begun == m_Begun.end()) return false;
   m_Ready.wait(lock, [&begun] { return begun->done; });
+  if (begun->outOfMemory) {
+    m_Begun.erase(begun);
+    lock.unlock();
+    m_Wake.notify_one();
+    throw std::bad_alloc();
+  }
   texture = begun->texture;
   stamp = begun->stamp;
   m_Begun.erase(begun);
@@ -102,13 +109,17 @@ void cPicturePrefetch::MakeNext(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   plat::ITexture* texture = nullptr;
   plat::FileStamp stamp;
-  {
+  bool outOfMemory = false;
+  try {
     plat::Image image;
     if (plat::LoadTextureImage(nullptr, job.picture.hostPath, image, &stamp)) texture = m_Device->CreateTexture(std::move(image));
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;  // handed to the game's thread when it takes the picture
   }
   lock.lock();
   job.texture = texture;
   job.stamp = stamp;
+  job.outOfMemory = outOfMemory;
   job.done = true;
   m_Ready.notify_all();
 }

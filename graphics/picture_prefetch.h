@@ -49,6 +49,7 @@ class cPicturePrefetch {
     bool done = false;
     plat::ITexture* texture = nullptr;  // owned until taken
     plat::FileStamp stamp;
+    bool outOfMemory = false;  // making it ran out of memory: taking it does too
   };
   void Work();
   // Begins the first queued picture and makes it, unlocking while it does (called locked).

@@ -1,5 +1,5 @@
 // Files a hostile or unlucky user puts in the game's place: picture bombs, and FIFOs, folders and devices
-// where files belong.
+// where files belong; and memory running out in a load.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,10 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "core/app.h"
 #include "core/game.h"
+#include "core/states.h"
 #include "drill_children.h"
 #include "levels/level_file.h"
 #include "platform/file_system.h"
@@ -174,6 +177,39 @@ TEST_F(HostileFilesTest, LevelsSavesAndSoundsThatAreNotRegularFilesAreRefusedAtO
     EXPECT_TRUE(results[i].Ok()) << names[i] << ": " << results[i].Describe();
     EXPECT_EQ(results[i].output, results[i].Ok() ? "refused" : "") << names[i];
   }
+}
+
+// Audio whose loads run out of memory once armed.
+class ExhaustedAudio : public plat::RecordingAudio {
+ public:
+  bool armed = false;
+
+ protected:
+  void* DeviceLoad(const std::string& path) override {
+    if (armed) throw std::bad_alloc();
+    return RecordingAudio::DeviceLoad(path);
+  }
+};
+
+TEST(OutOfMemory, ALoadThatRunsOutOfMemoryStopsTheGameWithABox) {
+  ExhaustedAudio audio;  // outlives the game, whose shut-down releases its sounds
+  HeadlessGame game;
+  plat::Platform bundle = game.platform.Bundle();
+  bundle.audio = &audio;
+  plat::Install(bundle);
+  game.Start();
+  game.Frames(2);
+  ASSERT_EQ(g_Running, 1);
+  ASSERT_TRUE(game.platform.messageBox.boxes.empty());
+  audio.armed = true;
+  g_Game->SetState(states::Enter(states::kGrass1));
+  game.Frame();
+  ASSERT_EQ(game.platform.messageBox.boxes.size(), 1u);
+  EXPECT_EQ(game.platform.messageBox.boxes[0].text, "Out of memory.");
+  EXPECT_EQ(game.platform.messageBox.boxes[0].caption, "This is an error!");
+  EXPECT_EQ(g_Running, 0) << "the loop ends; shut-down follows";
+  ShutdownApp();
+  EXPECT_EQ(g_Game, nullptr);
 }
 
 }  // namespace
