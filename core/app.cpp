@@ -1,6 +1,7 @@
 #include "core/app.h"
 
 #include <new>
+#include <string>
 
 #include "core/game.h"
 #include "core/profiler.h"
@@ -8,6 +9,7 @@
 #include "graphics/renderer.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -61,6 +63,15 @@ void StopOutOfMemory() {
 
 void InitApp() {
   g_Running = 0;
+
+  // Without the assets folder every picture, sound and level would be missing: say where it was looked for.
+  if (plat::FileSystem* files = plat::Get().files) {
+    if (!files->FolderExists("assets")) {
+      const std::string text = "The assets folder was not found: " + files->Resolve("assets");
+      ErrorBox(text.c_str(), kErrorCaption);
+      return;
+    }
+  }
 
   g_InputManager = new cInputManager();
   if (g_InputManager->Init(g_MainWindow) < 0) {

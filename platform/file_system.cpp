@@ -139,4 +139,9 @@ std::string FileSystem::Resolve(const std::string& gamePath) {
 
 bool FileSystem::Exists(const std::string& gamePath) { return IsRegularFile(Resolve(gamePath)); }
 
+bool FileSystem::FolderExists(const std::string& gamePath) {
+  struct stat st;
+  return ::stat(Resolve(gamePath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace plat

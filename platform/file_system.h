@@ -38,6 +38,8 @@ class FileSystem {
 
   // True when the game path names an existing regular file.
   bool Exists(const std::string& gamePath);
+  // True when the game path names an existing folder.
+  bool FolderExists(const std::string& gamePath);
 
   // The folder beside the program, or PLUMQUILL_ASSETS when that is set.
   static std::string DefaultBase();

@@ -1,11 +1,12 @@
-// Files a hostile or unlucky user puts in the game's place: picture bombs, and FIFOs, folders and devices
-// where files belong; and memory running out in a load.
+// Files a hostile or unlucky user puts in the game's place: picture bombs, FIFOs, folders and devices
+// where files belong, a missing assets folder, and memory running out in a load.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -177,6 +178,39 @@ TEST_F(HostileFilesTest, LevelsSavesAndSoundsThatAreNotRegularFilesAreRefusedAtO
     EXPECT_TRUE(results[i].Ok()) << names[i] << ": " << results[i].Describe();
     EXPECT_EQ(results[i].output, results[i].Ok() ? "refused" : "") << names[i];
   }
+}
+
+TEST_F(HostileFilesTest, AMissingAssetsFolderIsNamedInABoxAndTheGameStops) {
+  fs::remove_all(root + "/assets");
+  {
+    HeadlessGame game(root);
+    game.Start();
+    ASSERT_EQ(game.platform.messageBox.boxes.size(), 1u);
+    EXPECT_EQ(game.platform.messageBox.boxes[0].text, "The assets folder was not found: " + root + "/assets");
+    EXPECT_EQ(game.platform.messageBox.boxes[0].caption, "This is an error!");
+    EXPECT_EQ(g_Running, 0);
+    EXPECT_EQ(g_Game, nullptr);
+  }
+  // PLUMQUILL_ASSETS naming a folder that is not there.
+  const std::string nowhere = root + "/nowhere";
+  ::setenv("PLUMQUILL_ASSETS", nowhere.c_str(), 1);
+  const std::string base = plat::FileSystem::DefaultBase();
+  ::unsetenv("PLUMQUILL_ASSETS");
+  HeadlessGame game(base);
+  game.Start();
+  ASSERT_EQ(game.platform.messageBox.boxes.size(), 1u);
+  EXPECT_EQ(game.platform.messageBox.boxes[0].text, "The assets folder was not found: " + nowhere + "/assets");
+  EXPECT_EQ(g_Running, 0);
+}
+
+TEST_F(HostileFilesTest, AMissingSingleFileStillStartsTheGameWithoutABox) {
+  // An assets folder without the start-up sound and fonts: the game starts, as before.
+  HeadlessGame game(root);
+  game.Start();
+  game.Frames(3);
+  EXPECT_TRUE(game.platform.messageBox.boxes.empty());
+  EXPECT_EQ(g_Running, 1);
+  EXPECT_EQ(g_Game->GetState(), states::kTitleMenu);
 }
 
 // Audio whose loads run out of memory once armed.
