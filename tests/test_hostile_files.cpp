@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/states.h"
 #include "drill_children.h"
+#include "png_claiming.h"
 #include "levels/level_file.h"
 #include "platform/file_system.h"
 #include "platform/texture_loader.h"
@@ -26,30 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint32_t Crc32(const std::string& bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : bytes) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string Be32(std::uint32_t v) {
-  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-  return Be32(static_cast<std::uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
-}
-
-// A PNG whose header claims the size, with a few bytes of picture data: 69 bytes in all.
-std::string PngClaiming(std::uint32_t width, std::uint32_t height, char colourType) {
-  const std::string header = Be32(width) + Be32(height) + std::string{8, colourType, 0, 0, 0};
-  const std::string data("\x78\xda\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
-}
 
 // The largest block SDL (and so the picture decoder's surfaces) is asked for.
 std::size_t g_LargestRequest = 0;
@@ -79,8 +56,8 @@ class HostileFilesTest : public ::testing::Test {
 
 TEST_F(HostileFilesTest, PictureBombsAreRefusedFromTheirHeaderWithoutDecoding) {
   const std::string bomb = Asset("textures/bomb.png"), grey = Asset("textures/grey.png");
-  WriteFile(bomb, PngClaiming(24000, 24000, 6));
-  WriteFile(grey, PngClaiming(65535, 65535, 0));
+  WriteFile(bomb, hostile::PngClaiming(24000, 24000, 6));
+  WriteFile(grey, hostile::PngClaiming(65535, 65535, 0));
   ASSERT_EQ(fs::file_size(bomb), 69u);
   // In a child each: today's decoder may die inside the PNG library on them.
   std::vector<std::function<std::string()>> work;
