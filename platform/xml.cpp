@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <new>
+
 #include "platform/file_system.h"
 
 namespace plat {
@@ -135,6 +137,8 @@ bool XmlDocument::Load(const std::string& hostPath) {
   doc_ = std::make_shared<Doc>();
   if (!IsRegularFile(hostPath)) return false;
   const pugi::xml_parse_result result = doc_->doc.load_file(hostPath.c_str(), pugi::parse_default, pugi::encoding_auto);
+  // The reader reports running out of memory as a result: it is the same failure as anywhere else.
+  if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
   doc_->loaded = static_cast<bool>(result) && doc_->doc.document_element();
   return doc_->loaded;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <pugixml.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,6 +222,19 @@ TEST(OutOfMemory, ALoadThatRunsOutOfMemoryStopsTheGameWithABox) {
   EXPECT_EQ(g_Running, 0) << "the loop ends; shut-down follows";
   ShutdownApp();
   EXPECT_EQ(g_Game, nullptr);
+}
+
+void* NoMemory(std::size_t) { return nullptr; }
+
+TEST(OutOfMemory, TheLevelReaderRunningOutIsRunningOutOfMemory) {
+  // The XML reader reports it as a result; the game sees it as every other allocation failure.
+  const pugi::allocation_function allocate = pugi::get_memory_allocation_function();
+  const pugi::deallocation_function release = pugi::get_memory_deallocation_function();
+  pugi::set_memory_management_functions(NoMemory, release);
+  cLevelFile level;
+  EXPECT_THROW(ReadLevelFile(TestRoot() + "/assets/levels/grass1.xml", level), std::bad_alloc);
+  pugi::set_memory_management_functions(allocate, release);
+  EXPECT_EQ(ReadLevelFile(TestRoot() + "/assets/levels/grass1.xml", level), eLevelFileResult::kOk);
 }
 
 }  // namespace
