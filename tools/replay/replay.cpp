@@ -144,9 +144,9 @@ int main(int argc, char** argv) {
       result = 1;
     }
   } else {
-    for (const auto& box : platform.messageBox.boxes) std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
     result = 1;
   }
+  for (const auto& box : platform.messageBox.boxes) std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
   ShutdownApp();
   g_MainWindow = nullptr;
   return result;
