@@ -170,24 +170,38 @@ TEST_F(SaveSafetyTest, AProcessKilledBeforeTheReplaceLeavesTheEarlierSave) {
   EXPECT_EQ(loaded.m_Score, 5);
 }
 
+// The text FillGame's record saves as, with the score and high score given.
+std::string FilledSaveText(std::int32_t score, std::int32_t highScore) {
+  const std::int32_t values[kSaveRecords] = {score, 1, 0, 1, 1, 0, 1, 6, 3, 0, 4, 2, 11, highScore};
+  std::string text;
+  for (int i = 0; i < kSaveRecords; ++i) text += SaveRecordText(i, values[i]);
+  return text;
+}
+
 TEST_F(SaveSafetyTest, TwoProcessesSavingTheSameSlotAlwaysLeaveAWholeSave) {
   // Each process saves its own record and reads the slot back, round after round; every read must be
-  // one whole record of either process (lives 11, the high score naming the process, the score its round).
-  constexpr int kRounds = 300;
+  // exactly one whole save of either process. Their texts differ in length (process 1 saves the round as
+  // its score, process 2 a ten-digit negative one), so a mix of the two shows.
+  constexpr int kRounds = 1000;
+  const auto score = [](int process, int round) { return process == 1 ? round : -2000000000 - round; };
   std::vector<std::function<std::string()>> work;
   for (int process = 1; process <= 2; ++process) {
-    work.push_back([this, process] {
+    work.push_back([this, process, score] {
       FillGame(game);
       game.m_HighScore = process;
       int broken = 0;
       for (int round = 0; round < kRounds; ++round) {
-        game.m_Score = process * 100000 + round;
+        game.m_Score = score(process, round);
         game.SaveGame();
-        cGame read(nullptr);
-        const bool whole = read.LoadGame("file1.sav") && read.m_Lives == 11 &&
-                           (read.m_HighScore == 1 || read.m_HighScore == 2) &&
-                           read.m_Score / 100000 == read.m_HighScore;
-        if (!whole) ++broken;
+        // One read of the file, its values taken from the same bytes.
+        std::string text = Read("file1.sav");
+        std::int32_t values[kSaveRecords] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+        if (std::FILE* bytes = text.empty() ? nullptr : ::fmemopen(text.data(), text.size(), "rb")) {
+          ReadSaveValues(bytes, values);
+          std::fclose(bytes);
+        }
+        const std::int32_t process = values[kSaveRecords - 1];
+        if ((process != 1 && process != 2) || text != FilledSaveText(values[0], process)) ++broken;
       }
       return std::to_string(broken);
     });
@@ -199,7 +213,7 @@ TEST_F(SaveSafetyTest, TwoProcessesSavingTheSameSlotAlwaysLeaveAWholeSave) {
   EXPECT_EQ(Files(), std::vector<std::string>{"file1.sav"}) << "no temporary file is left";
   cGame last(nullptr);
   EXPECT_TRUE(last.LoadGame("file1.sav"));
-  EXPECT_EQ(last.m_Score, last.m_HighScore * 100000 + kRounds - 1);
+  EXPECT_EQ(last.m_Score, score(last.m_HighScore, kRounds - 1)) << "the last save of one of them";
 }
 
 TEST_F(SaveSafetyTest, ALinkPlantedAtTheOldTemporaryNameIsLeftAlone) {
