@@ -5,9 +5,9 @@
 //                                                    with the cut rectangles outlined
 //   --levels DIR (first)                             the level sources the arena previews are drawn from
 //                                                    (assets-src/levels unless given)
-#include "contact.h"
+#include "kit/contact.h"
 #include "level_sources.h"
-#include "registry.h"
+#include "kit/registry.h"
 
 #include <algorithm>
 #include <atomic>

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue.h"
-#include "encoder.h"
-#include "mastering.h"
+#include "sounds/catalogue.h"
+#include "kit/encoder.h"
+#include "kit/mastering.h"
 
 using namespace audiogen;
 

@@ -1,0 +1,13 @@
+// Contact sheets: a picture laid on a checkerboard (so transparency shows), its cut rectangles
+// outlined and labelled, for checking every texture at a glance.
+#pragma once
+
+#include "kit/registry.h"
+
+#include <string>
+
+namespace assetgen {
+
+bool WriteContactSheet(const Asset& asset, const std::string& path);
+
+}  // namespace assetgen

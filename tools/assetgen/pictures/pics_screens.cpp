@@ -1,0 +1,426 @@
+// Menu screen pictures: title, blue backs, the purple veil, controls, versus pictures and arena
+// previews, the tally's winner board and the tutorial prompt's pictures.
+//
+// Screens leave room for what the game draws over them: buttons at their fixed places and the
+// texts (white with black shadows, or black) in their rectangles.
+#include "pictures/art.h"
+#include "level_sources.h"
+#include "kit/registry.h"
+#include "pictures/worlds.h"
+
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+using namespace art;
+
+void RainbowTitle(Canvas& c, Rng& rng, const std::string& text, double cx, double y, double h) {
+  const Rgba cols[7] = {CrayonRed(), CrayonOrange(), CrayonYellow(), CrayonGreen(), CrayonBlue(), CrayonPurple(), CrayonPink()};
+  double x = cx - crayon::TextWidth(text, h) / 2;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string ch(1, text[i]);
+    const double w = crayon::TextWidth(ch, h);
+    const double dy = std::sin(i * 1.3) * h * 0.06;
+    crayon::Text(c, rng, ch, x + 4, y + dy + 4, h, Ink(h * 0.2, InkDark()));
+    crayon::Text(c, rng, ch, x, y + dy, h, Ink(h * 0.15, cols[i % 7]));
+    crayon::Text(c, rng, ch, x - 1.5, y + dy - 1.5, h, Ink(h * 0.04, cols[i % 7].Shade(1.5)));
+    x += w + h * 0.22;
+  }
+}
+
+void ArrowKey(Canvas& c, Rng& rng, double x, double y, double s, double angle) {
+  Key(c, rng, x, y, s, s, "");
+  const double cx = x + s / 2, cy = y + s / 2, r = s * 0.28;
+  Arrow(c, rng, Pt{cx - std::cos(angle) * r, cy - std::sin(angle) * r}, Pt{cx + std::cos(angle) * r, cy + std::sin(angle) * r},
+        Ink(2.6), s * 0.22);
+}
+
+crayon::StrokeStyle TextInk(double h, const Rgba& col = InkDark()) { return Ink(std::max(2.0, h * 0.13), col); }
+
+// ----------------------------------------------------------------- title
+
+PQ_ASSET("main_menu.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  crayon::Paper(c, rng, PaperCream());
+  // Sky corner and sun, top right.
+  Sun(c, rng, 720, 70, 34);
+  Cloud(c, rng, 110, 70, 150);
+  RainbowTitle(c, rng, "PLUMQUILL", 400, 120, 74);
+  crayon::TextCentered(c, rng, "A CRAYON ADVENTURE", 400, 222, 20, TextInk(20, Rgba::Hex(0xFF5A4A3A)));
+  // The hill the crayon stands on: its top at y 396 under x 200-264.
+  const std::vector<Pt> hill = {{60, 600}, {80, 470}, {130, 410}, {190, 396}, {280, 396}, {330, 420}, {370, 480}, {390, 600}};
+  crayon::Shape(c, rng, hill, Wax(Rgba::Hex(0xFF6DB457)), Ink(3.5, Rgba::Hex(0xFF2F7F26)));
+  for (double x = 120; x < 360; x += 14)
+    crayon::Line(c, rng, Pt{x, 470 + rng.Range(0, 80)}, Pt{x + 3, 460 + rng.Range(0, 80)}, Ink(2, Rgba::Hex(0xFF2F7F26)));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 110 + i * 70, y = 470 + (i % 2) * 40;
+    crayon::FillEllipse(c, rng, x, y, 6, 6, Wax(i % 2 ? CrayonPink() : CrayonYellow()));
+  }
+  // A dotted crayon trail up the staircase of buttons (they stand at 380-650, 300-545).
+  std::vector<Pt> trail;
+  for (int i = 0; i <= 12; ++i) trail.push_back(Pt{350 + i * 30.0, 575 - i * 22.0});
+  for (size_t i = 0; i + 1 < trail.size(); i += 2) crayon::Line(c, rng, trail[i], trail[i + 1], Ink(3, CrayonOrange().WithAlpha(0.6)));
+  // Crayons lying about at the bottom left.
+  CrayonStick(c, rng, Pt{20, 560}, Pt{130, 585}, 18, CrayonRed());
+  CrayonStick(c, rng, Pt{420, 588}, Pt{300, 570}, 18, CrayonBlue());
+  // Bebos watching from the corner.
+  Bebo(c, rng, 700, 470, 20, CrayonPink());
+  Bebo(c, rng, 660, 500, 16, Rgba::Hex(0xFF6AC0F0));
+}
+
+// ----------------------------------------------------------------- backs and veil
+
+void BlueBack(Asset& a, bool decorated) {
+  Canvas& c = a.canvas;
+  Rng& rng = a.rng;
+  crayon::Paper(c, rng, Rgba::Hex(0xFF8FB8E4));
+  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF6A98D4), 0.35);
+  scribble.coverage = 0.0;
+  scribble.hatch_alpha = 0.45;
+  scribble.hatch_spacing = 6;
+  crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
+  // A wobbly crayon frame.
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF3A5A9A)));
+  if (decorated) {
+    for (int i = 0; i < 26; ++i)
+      Star(c, rng, rng.Range(30, 770), rng.Range(30, 570), rng.Range(5, 13), i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.5);
+    crayon::FillEllipse(c, rng, 690, 90, 40, 40, Wax(Rgba::Hex(0xFFFFF4C8)));
+    crayon::FillEllipse(c, rng, 708, 80, 34, 34, Wax(Rgba::Hex(0xFF8FB8E4)));
+  }
+}
+
+PQ_ASSET("blue_back.png", 800, 600) { BlueBack(asset, true); }
+PQ_ASSET("blue_back_blank.png", 800, 600) { BlueBack(asset, false); }
+
+PQ_ASSET("transparent_purple.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  c.Clear(Rgba::Hex(0xFF5A2A8A).WithAlpha(0.28));
+  crayon::FillStyle f = Scribble(Rgba::Hex(0xFF6A3AA0), 0.8);
+  f.coverage = 0.0;
+  f.hatch_alpha = 0.3;
+  f.hatch_spacing = 8;
+  f.hatch_width = 4;
+  crayon::FillRect(c, asset.rng, 0, 0, 800, 600, f);
+}
+
+// ----------------------------------------------------------------- controls
+
+void ControlsPage(Canvas& c, Rng& rng, const std::string& title) {
+  crayon::Paper(c, rng, PaperCream());
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, CrayonBlue()));
+  RainbowTitle(c, rng, title, 400, 30, 44);
+}
+
+void Label(Canvas& c, Rng& rng, const std::string& text, double x, double y, double h = 22, const Rgba& col = InkDark()) {
+  crayon::Text(c, rng, text, x, y, h, TextInk(h, col));
+}
+
+PQ_ASSET("controls.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  ControlsPage(c, rng, "CONTROLS");
+  const double k = 40;
+  // Walk.
+  Label(c, rng, "WALK", 40, 105);
+  Key(c, rng, 170, 95, k, k, "A");
+  Key(c, rng, 215, 95, k, k, "D");
+  Label(c, rng, "OR", 268, 105, 16);
+  ArrowKey(c, rng, 305, 95, k, kPi);
+  ArrowKey(c, rng, 350, 95, k, 0);
+  Label(c, rng, "OR NUM 4 / 6", 405, 105, 18);
+  // Jump.
+  Label(c, rng, "JUMP", 40, 160);
+  Key(c, rng, 170, 150, k, k, "W");
+  Key(c, rng, 215, 150, 100, k, "SPACE", 16);
+  ArrowKey(c, rng, 322, 150, k, -kPi / 2);
+  Label(c, rng, "OR NUM 8", 375, 160, 18);
+  // Dig.
+  Label(c, rng, "DIG", 40, 215);
+  Key(c, rng, 170, 205, k, k, "S");
+  ArrowKey(c, rng, 215, 205, k, kPi / 2);
+  Label(c, rng, "OR NUM 5", 268, 215, 18);
+  Label(c, rng, "(BROWN CRAYON)", 420, 217, 16, CrayonBrown());
+  // Draw.
+  Label(c, rng, "DRAW", 40, 270);
+  Mouse(c, rng, 180, 255, 0.85);
+  Label(c, rng, "HOLD THE LEFT BUTTON", 235, 270, 18);
+  Label(c, rng, "AND DRAG TO DRAW BLOCKS", 235, 298, 18);
+  // Pause.
+  Label(c, rng, "PAUSE", 40, 345);
+  Key(c, rng, 170, 335, 60, k, "ESC", 16);
+  // The red shortcut: both keys held together, above the "Options" button the screen places at y 450.
+  Label(c, rng, "RED", 40, 400, 22, CrayonRed());
+  Key(c, rng, 170, 390, k, k, "Q");
+  Label(c, rng, "+", 219, 400, 20);
+  Key(c, rng, 240, 390, k, k, "X");
+  Label(c, rng, "HOLD BOTH FOR THE FAST RED CRAYON", 295, 400, 18, CrayonRed());
+  // Pictures on the right.
+  Buddy(c, rng, 690, 290, 120, Rgba::Hex(0xFFF4F4F4), 2);
+  for (int i = 0; i < 3; ++i) {
+    crayon::FillRect(c, rng, 600 + i * 36, 315, 36, 36, Wax(Rgba::Hex(0xFFB8C8E8)));
+    crayon::Rect(c, rng, 600 + i * 36, 315, 36, 36, Ink(2.2));
+  }
+  Label(c, rng, "STAND STILL TO REFILL YOUR CRAYON", 180, 530, 16, Rgba::Hex(0xFF5A4A3A));
+}
+
+PQ_ASSET("controls_multi.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  ControlsPage(c, rng, "2 PLAYERS");
+  const double k = 46;
+  for (int p = 0; p < 2; ++p) {
+    const double ox = p == 0 ? 50 : 420;
+    const Rgba col = p == 0 ? CrayonRed() : CrayonBlue();
+    Panel(c, rng, ox, 100, 330, 320, Rgba::Hex(0xFFFFFBF0), col, 16);
+    Label(c, rng, p == 0 ? "PLAYER 1" : "PLAYER 2", ox + 90, 118, 24, col);
+    Buddy(c, rng, ox + 60, 300, 100, col.Shade(1.5), 0);
+    Label(c, rng, "JUMP", ox + 140, 180, 18);
+    Label(c, rng, "LEFT", ox + 140, 245, 18);
+    Label(c, rng, "RIGHT", ox + 140, 310, 18);
+    if (p == 0) {
+      Key(c, rng, ox + 240, 168, k, k, "W");
+      Key(c, rng, ox + 240, 233, k, k, "A");
+      Key(c, rng, ox + 240, 298, k, k, "D");
+    } else {
+      ArrowKey(c, rng, ox + 240, 168, k, -kPi / 2);
+      ArrowKey(c, rng, ox + 240, 233, k, kPi);
+      ArrowKey(c, rng, ox + 240, 298, k, 0);
+    }
+  }
+  Label(c, rng, "PUSH YOUR RIVAL OFF THE ARENA!", 200, 530, 18, Rgba::Hex(0xFF5A4A3A));
+}
+
+// ----------------------------------------------------------------- versus pictures
+
+PQ_ASSET("quickplay.png", 240, 150) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFFFFF1B8), CrayonOrange(), 16);
+  // Two crayons racing, with speed lines, and a lightning bolt, all in the lower part: the versus menu
+  // writes its quick-play text over the upper part.
+  for (int i = 0; i < 4; ++i) crayon::Line(c, rng, Pt{20, 88.0 + i * 14}, Pt{60, 88.0 + i * 14}, Ink(3, CrayonOrange()));
+  Buddy(c, rng, 100, 138, 64, CrayonRed().Shade(1.5), 1);
+  Buddy(c, rng, 150, 138, 64, CrayonBlue().Shade(1.5), 1);
+  crayon::Shape(c, rng, {{200, 72}, {188, 98}, {200, 98}, {192, 136}, {222, 92}, {207, 92}, {216, 72}}, Wax(CrayonYellow()), Ink(2.4));
+}
+
+PQ_ASSET("custommatch.png", 260, 170) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  Panel(c, rng, 4, 4, 252, 162, Rgba::Hex(0xFFD8ECFF), CrayonBlue(), 16);
+  // Three sliders being set, and a gear, in the lower part: the versus menu writes its custom-match
+  // text over the upper part.
+  const Rgba cols[3] = {CrayonBlue(), CrayonYellow(), CrayonRed()};
+  for (int i = 0; i < 3; ++i) {
+    const double y = 100 + i * 24;
+    crayon::Line(c, rng, Pt{24, y}, Pt{150, y}, Ink(4));
+    const double knob = 50 + i * 36;
+    crayon::FillEllipse(c, rng, knob, y, 9, 9, Wax(cols[i]));
+    crayon::Ellipse(c, rng, knob, y, 9, 9, Ink(2.4));
+  }
+  std::vector<Pt> gear;
+  for (int i = 0; i < 32; ++i) {
+    const double a = i * kPi / 16, r = (i / 2) % 2 ? 24 : 32;
+    gear.push_back(Pt{208 + r * std::cos(a), 122 + r * std::sin(a)});
+  }
+  crayon::Shape(c, rng, gear, Wax(Rgba::Hex(0xFFB0B4C0)), Ink(2.6));
+  crayon::FillEllipse(c, rng, 208, 122, 10, 10, Wax(Rgba::Hex(0xFFD8ECFF)));
+  crayon::Ellipse(c, rng, 208, 122, 10, 10, Ink(2.4));
+}
+
+// Arena previews: the arena as it is built, read from its level source, fitted into a little sky in the
+// arena tileset's colours, with the two crayons at their starts.
+void Preview(Asset& a, const std::string& source, int stars) {
+  Canvas& c = a.canvas;
+  Rng& rng = a.rng;
+  const WorldLook& w = World("arena");
+  const LevelSource& level = Level(source);
+  const double W = c.width(), H = c.height();
+  auto ground = [&](int col, int row) {
+    const std::string k = level.KindAt(col, row);
+    return k == "solid" || k == "block" || k == "tile" || k == "conveyor";
+  };
+  // The part of the map that holds anything, one cell of sky around it.
+  int left = level.Width(), right = -1, top = level.Height(), bottom = -1;
+  for (int row = 0; row < level.Height(); ++row) {
+    for (int col = 0; col < level.Width(); ++col) {
+      const std::string k = level.KindAt(col, row);
+      if (k == "open" || k == "nodraw" || k.empty()) continue;
+      left = std::min(left, col), right = std::max(right, col), top = std::min(top, row), bottom = std::max(bottom, row);
+    }
+  }
+  if (right < 0) left = 0, right = level.Width() - 1, top = 0, bottom = level.Height() - 1;
+  const double cols = right - left + 3, rows = bottom - top + 3;
+  const double cell = std::min((W - 12) / cols, (H - 12) / rows);
+  const double ox = (W - cols * cell) / 2 - (left - 1) * cell, oy = (H - rows * cell) / 2 - (top - 1) * cell;
+  const std::vector<Pt> frame = crayon::RoundRectPoints(3, 3, W - 6, H - 6, 12);
+  {
+    SaveState save(c.cr());
+    crayon::AddPath(c.cr(), frame, true);
+    cairo_clip(c.cr());
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
+    cairo_pattern_add_color_stop_rgb(g, 0, w.sky_top.r, w.sky_top.g, w.sky_top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, w.sky_bottom.r, w.sky_bottom.g, w.sky_bottom.b);
+    cairo_set_source(c.cr(), g);
+    cairo_paint(c.cr());
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < stars; ++i) Star(c, rng, rng.Range(10, W - 10), rng.Range(10, H * 0.4), rng.Range(2, 4), CrayonYellow(), 0);
+    // Ground in runs along each row, a cap where the sky is above, an outline where ground meets sky.
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = left; col <= right;) {
+        if (!ground(col, row)) {
+          ++col;
+          continue;
+        }
+        const std::string runKind = level.KindAt(col, row);
+        const bool blockRun = runKind == "block" || runKind == "conveyor";
+        int end = col;
+        while (end + 1 <= right && level.KindAt(end + 1, row) == runKind) ++end;
+        const double x = ox + col * cell, y = oy + row * cell, rw = (end - col + 1) * cell;
+        // Darker than in the game: at this size the ground must stand out from the sky around it.
+        crayon::FillRect(c, rng, x, y, rw, cell + 0.5, Wax(blockRun ? w.block : w.ground_dark));
+        for (int k = col; k <= end; ++k) {
+          if (!ground(k, row - 1) && runKind != "conveyor") crayon::FillRect(c, rng, ox + k * cell, y, cell, std::max(2.0, cell * 0.3), Wax(w.cap));
+        }
+        col = end + 1;
+      }
+    }
+    const crayon::StrokeStyle rim = Ink(std::max(1.4, cell * 0.18), w.outline);
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = left; col <= right; ++col) {
+        if (!ground(col, row)) continue;
+        const double x = ox + col * cell, y = oy + row * cell;
+        if (!ground(col, row - 1)) crayon::Line(c, rng, Pt{x, y}, Pt{x + cell, y}, rim);
+        if (!ground(col, row + 1)) crayon::Line(c, rng, Pt{x, y + cell}, Pt{x + cell, y + cell}, rim);
+        if (!ground(col - 1, row)) crayon::Line(c, rng, Pt{x, y}, Pt{x, y + cell}, rim);
+        if (!ground(col + 1, row)) crayon::Line(c, rng, Pt{x + cell, y}, Pt{x + cell, y + cell}, rim);
+      }
+    }
+    // Jump-through ledges, enemies as small grey shapes, the crayons standing on the floor below them.
+    for (int row = top; row <= bottom; ++row) {
+      for (int col = left; col <= right; ++col) {
+        const std::string k = level.KindAt(col, row);
+        const double x = ox + col * cell, y = oy + row * cell;
+        if (k == "conveyor") {
+          // A belt: its direction as a small arrow on each cell.
+          const double dir = level.map[row][col] == '<' ? -1 : 1, mx = x + cell / 2, my = y + cell / 2;
+          crayon::Line(c, rng, Pt{mx - dir * cell * 0.3, my - cell * 0.25}, Pt{mx + dir * cell * 0.2, my}, Ink(1.2, w.block_dark));
+          crayon::Line(c, rng, Pt{mx + dir * cell * 0.2, my}, Pt{mx - dir * cell * 0.3, my + cell * 0.25}, Ink(1.2, w.block_dark));
+        } else if (k == "ledge") {
+          crayon::FillRect(c, rng, x, y, cell, cell, Wax(w.ground_dark));
+          crayon::FillRect(c, rng, x, y, cell, std::max(2.0, cell * 0.3), Wax(w.cap));
+        } else if (k == "Player" || k == "Zuzud") {
+          const bool first = k == "Player";
+          Buddy(c, rng, x + cell / 2, y + cell, std::max(H * 0.16, cell * 2.6),
+                (first ? CrayonRed() : CrayonBlue()).Shade(1.5), 0, first ? 1 : -1);
+        } else if (k == "Chalk") {
+          crayon::Shape(c, rng, {{x + cell * 0.2, y - cell}, {x + cell * 0.8, y - cell}, {x + cell * 0.8, y + cell}, {x + cell * 0.2, y + cell}},
+                        Wax(Rgba::Hex(0xFFE8E8EE)), Ink(1.4));
+        } else if (k == "BlackPen" || k == "RedPen" || k == "PaperPlane" || k == "TapeSpider") {
+          crayon::FillEllipse(c, rng, x + cell / 2, y + cell / 2, cell * 0.45, cell * 0.45,
+                              Wax(k == "RedPen" ? CrayonRed() : k == "BlackPen" ? InkDark() : Rgba::Hex(0xFFB8B8C0)));
+        }
+      }
+    }
+  }
+  crayon::Polyline(c, rng, frame, true, Ink(4, CrayonOrange()));
+}
+
+// Arena index 0 is multilevel.xml; the previews the level select shows are indices 0..4.
+PQ_ASSET("multi0pick.png", 370, 170) { Preview(asset, "multilevel.lvl", 10); }
+PQ_ASSET("multi1pick.png", 440, 210) { Preview(asset, "multi1.lvl", 12); }
+PQ_ASSET("multi2pick.png", 590, 238) { Preview(asset, "multi2.lvl", 16); }
+PQ_ASSET("multi3pick.png", 380, 220) { Preview(asset, "multi3.lvl", 10); }
+PQ_ASSET("multi4pick.png", 400, 210) { Preview(asset, "multi4.lvl", 12); }
+
+// ----------------------------------------------------------------- score tally
+
+PQ_ASSET("winner.png", 422, 300) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  const std::vector<Pt> board = crayon::RoundRectPoints(6, 30, 410, 264, 24);
+  crayon::FillStyle f = Wax(Rgba::Hex(0xFF24305E));
+  f.coverage = 0.88;
+  crayon::FillPolygon(c, rng, board, f);
+  crayon::Polyline(c, rng, board, true, Ink(5, CrayonYellow()));
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(16, 40, 390, 244, 18), true, Ink(2, CrayonOrange()));
+  // A trophy on the top edge and stars in the corners.
+  const std::vector<Pt> cup = {{181, 4}, {241, 4}, {236, 34}, {222, 46}, {200, 46}, {186, 34}};
+  crayon::Shape(c, rng, cup, Wax(CrayonYellow()), Ink(2.6));
+  crayon::FillRect(c, rng, 204, 46, 14, 10, Wax(CrayonYellow()));
+  crayon::FillRect(c, rng, 192, 56, 38, 8, Wax(CrayonOrange()));
+  crayon::Ellipse(c, rng, 178, 18, 8, 10, Ink(2.4, CrayonOrange()));
+  crayon::Ellipse(c, rng, 244, 18, 8, 10, Ink(2.4, CrayonOrange()));
+  Star(c, rng, 40, 64, 14, CrayonYellow(), 2);
+  Star(c, rng, 382, 64, 14, CrayonYellow(), 2);
+  Star(c, rng, 40, 262, 12, CrayonPink(), 2);
+  Star(c, rng, 382, 262, 12, CrayonPink(), 2);
+}
+
+// ----------------------------------------------------------------- tutorial prompt
+
+PQ_ASSET("prompt_screen.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  crayon::Paper(c, rng, PaperCream());
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, CrayonGreen()));
+  for (int i = 0; i < 10; ++i)
+    Star(c, rng, rng.Range(40, 760), rng.Range(420, 580), rng.Range(5, 10), i % 2 ? CrayonYellow() : CrayonPink(), 1.5);
+}
+
+// The pens carrying the Bebos away: a strip across the screen under the help banner.
+PQ_ASSET("kidnap.png", 800, 120) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  for (int i = 0; i < 3; ++i) {
+    const double x = 180 + i * 200;
+    Bebo(c, rng, x + 30, 50, 16, i == 0 ? CrayonPink() : i == 1 ? CrayonYellow() : Rgba::Hex(0xFF6AC0F0));
+    Pen(c, rng, x, 112, 90, i == 1 ? CrayonRed() : InkDark(), 1, true);
+  }
+  for (int i = 0; i < 5; ++i) crayon::Line(c, rng, Pt{40.0 + i * 8, 60.0 + i * 10}, Pt{110.0 + i * 8, 60.0 + i * 10}, Ink(2.5, CrayonOrange()));
+}
+
+// Zuzud, the second crayon, left behind and sad.
+PQ_ASSET("zuzud_sad.png", 200, 160) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  crayon::FillEllipse(c, rng, 100, 150, 70, 8, Wax(Rgba::Hex(0xFF9A8E78).WithAlpha(0.5)));
+  Buddy(c, rng, 100, 150, 130, CrayonBlue().Shade(1.5), 4);
+  // Tears.
+  for (int s = -1; s <= 1; s += 2)
+    crayon::FillPolygon(c, rng, {{103 + s * 6.6, 76}, {103 + s * 9.0, 86}, {103 + s * 6.6, 89}, {103 + s * 4.2, 86}}, Wax(SkyBlue()));
+  crayon::TextCentered(c, rng, "HELP!", 150, 12, 18, TextInk(18, CrayonRed()));
+}
+
+// The chalk, as one whole picture.
+PQ_ASSET("chalk_sprite_sheet.png", 160, 160) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  const std::vector<Pt> body = crayon::RoundRectPoints(30, 30, 100, 110, 14);
+  crayon::FillStyle chalk = Wax(Rgba::Hex(0xFFF4F4F0));
+  crayon::FillPolygon(c, rng, body, chalk);
+  crayon::Polyline(c, rng, body, true, Ink(3));
+  for (int s = -1; s <= 1; s += 2) {
+    crayon::FillEllipse(c, rng, 80 + s * 20, 72, 9, 11, Wax(Rgba::Hex(0xFFFFFFFF)));
+    crayon::Ellipse(c, rng, 80 + s * 20, 72, 9, 11, Ink(2));
+    crayon::FillEllipse(c, rng, 80 + s * 18, 75, 4, 5, Wax(InkDark()));
+    crayon::Line(c, rng, Pt{80 + s * 32.0, 54}, Pt{80 + s * 10.0, 62}, Ink(3));
+  }
+  crayon::Polyline(c, rng, {{60, 112}, {70, 104}, {80, 112}, {90, 104}, {100, 112}}, false, Ink(3));
+  crayon::FillEllipse(c, rng, 80, 150, 60, 6, Wax(Rgba::Hex(0xFFD8D8D0).WithAlpha(0.8)));
+}
+
+// Drawn over the prompt last: a banner across the top.
+PQ_ASSET("top_help.png", 800, 120) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  const std::vector<Pt> ribbon = {{20, 16}, {780, 16}, {760, 58}, {780, 100}, {20, 100}, {40, 58}};
+  crayon::Shape(c, rng, ribbon, Wax(Rgba::Hex(0xFFFFF1B8)), Ink(4, CrayonOrange()));
+  crayon::TextCentered(c, rng, "THE PENS TOOK THE BEBOS!", 400, 28, 26, TextInk(26, CrayonRed()));
+  crayon::TextCentered(c, rng, "NEW HERE? TRY THE TUTORIAL FIRST.", 400, 66, 18, TextInk(18));
+}
+
+}  // namespace
+}  // namespace assetgen
