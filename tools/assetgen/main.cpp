@@ -5,6 +5,7 @@
 //                                                    with the cut rectangles outlined
 //   --levels DIR (first)                             the level sources the arena previews are drawn from
 //                                                    (assets-src/levels unless given)
+#include "common/workers.h"
 #include "kit/contact.h"
 #include "level_sources.h"
 #include "kit/registry.h"
@@ -88,33 +89,22 @@ int main(int argc, char** argv) {
   });
 
   const auto start = std::chrono::steady_clock::now();
-  std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
   std::mutex log;
-  auto worker = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      const AssetDef& def = *jobs[i];
-      const std::string name = Lower(def.name);
-      Asset asset(name, def.width, def.height);
-      def.draw(asset);
-      if (!asset.uses_color_key) asset.canvas.AvoidColorKey();
-      bool ok;
-      if (contact) {
-        ok = WriteContactSheet(asset, (dir / name).string());
-      } else {
-        ok = asset.canvas.WritePng((dir / name).string());
-      }
-      if (!ok) {
-        std::lock_guard<std::mutex> lock(log);
-        std::fprintf(stderr, "plumquill-assetgen: could not write %s\n", name.c_str());
-        ++failures;
-      }
+  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  tools::RunOnThreads(jobs.size(), threads, [&](size_t i) {
+    const AssetDef& def = *jobs[i];
+    const std::string name = Lower(def.name);
+    Asset asset(name, def.width, def.height);
+    def.draw(asset);
+    if (!asset.uses_color_key) asset.canvas.AvoidColorKey();
+    const bool ok = contact ? WriteContactSheet(asset, (dir / name).string()) : asset.canvas.WritePng((dir / name).string());
+    if (!ok) {
+      std::lock_guard<std::mutex> lock(log);
+      std::fprintf(stderr, "plumquill-assetgen: could not write %s\n", name.c_str());
+      ++failures;
     }
-  };
-  const unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
-  for (std::thread& t : threads) t.join();
+  });
 
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("plumquill-assetgen: %zu %s in %.1f s\n", jobs.size(), contact ? "contact sheets" : "pictures", secs);

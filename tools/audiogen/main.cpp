@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/workers.h"
 #include "sounds/catalogue.h"
 #include "kit/encoder.h"
 #include "kit/mastering.h"
@@ -96,22 +97,16 @@ int main(int argc, char** argv) {
     if (wanted) jobs.push_back(std::move(j));
   }
   // Longest work first (music), so the threads finish together.
-  std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex printLock;
-  auto worker = [&]() {
-    for (size_t i; (i = next++) < jobs.size();) {
-      std::string report;
-      bool ok = Make(jobs[i], folder, report);
-      // A track's buffers are freed by now; hand the pages back so that the peak is the sounds in flight.
-      malloc_trim(0);
-      std::lock_guard<std::mutex> lock(printLock);
-      std::fprintf(ok ? stdout : stderr, "%s\n", report.c_str());
-      if (!ok) failed = true;
-    }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < std::min<size_t>(threads, jobs.size()); ++t) pool.emplace_back(worker);
-  for (auto& t : pool) t.join();
+  tools::RunOnThreads(jobs.size(), threads, [&](size_t i) {
+    std::string report;
+    const bool ok = Make(jobs[i], folder, report);
+    // A track's buffers are freed by now; hand the pages back so that the peak is the sounds in flight.
+    malloc_trim(0);
+    std::lock_guard<std::mutex> lock(printLock);
+    std::fprintf(ok ? stdout : stderr, "%s\n", report.c_str());
+    if (!ok) failed = true;
+  });
   return failed ? 1 : 0;
 }

@@ -7,41 +7,6 @@
 
 namespace assetgen {
 
-// ---------------------------------------------------------------- random numbers
-
-Rng::Rng(uint64_t seed) : s_(seed ? seed : 0x9E3779B97F4A7C15ull) {
-  for (int i = 0; i < 4; ++i) Next();
-}
-
-uint32_t Rng::Next() {
-  // xorshift64*
-  s_ ^= s_ >> 12;
-  s_ ^= s_ << 25;
-  s_ ^= s_ >> 27;
-  return static_cast<uint32_t>((s_ * 0x2545F4914F6CDD1Dull) >> 32);
-}
-
-double Rng::Uniform() { return Next() / 4294967296.0; }
-double Rng::Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-int Rng::Int(int lo, int hi) { return lo + static_cast<int>(Uniform() * (hi - lo + 1)); }
-
-double Rng::Normal(double mean, double sd) {
-  const double u1 = std::max(1e-12, Uniform());
-  const double u2 = Uniform();
-  return mean + sd * std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
-}
-
-Rng Rng::Fork() { return Rng((static_cast<uint64_t>(Next()) << 32) | Next()); }
-
-uint64_t SeedFor(const std::string& name) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char ch : name) {
-    h ^= ch;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 namespace crayon {
 namespace {
 

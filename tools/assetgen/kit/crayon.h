@@ -29,6 +29,7 @@
 // Tinted art: draw in white and greys (Rgba::Grey) so that the game's tint gives the colour.
 #pragma once
 
+#include "common/random.h"
 #include "kit/canvas.h"
 
 #include <cstdint>
@@ -41,25 +42,9 @@ struct Pt {
   double x = 0, y = 0;
 };
 
-// Small deterministic random source (xorshift-based); one per picture.
-class Rng {
- public:
-  explicit Rng(uint64_t seed);
-  uint32_t Next();
-  double Uniform();                          // [0, 1)
-  double Range(double lo, double hi);        // [lo, hi)
-  int Int(int lo, int hi);                   // [lo, hi] inclusive
-  double Normal(double mean = 0, double sd = 1);
-  bool Chance(double p) { return Uniform() < p; }
-  // A new independent generator derived from this one (for sub-pictures).
-  Rng Fork();
-
- private:
-  uint64_t s_;
-};
-
-// Seed for a name (FNV-1a), so each picture has its own stable randomness.
-uint64_t SeedFor(const std::string& name);
+// One random generator per picture (see common/random.h), seeded from its name by SeedFor.
+using Rng = tools::Random<tools::XorShiftStar>;
+using tools::SeedFor;
 
 namespace crayon {
 

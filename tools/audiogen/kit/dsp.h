@@ -3,30 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/random.h"
+
 namespace audiogen {
 
 constexpr double kTwoPi = 6.283185307179586;
 
 inline double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-// Deterministic noise so that every build writes the same files.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
-  uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  // Uniform in [-1, 1).
-  float Bipolar() { return static_cast<float>((Next() >> 40) * (2.0 / 16777216.0) - 1.0); }
-  // Uniform in [0, 1).
-  double Unit() { return (Next() >> 11) * (1.0 / 9007199254740992.0); }
-
- private:
-  uint64_t state_;
-};
+// Deterministic noise so that every build writes the same files (see common/random.h).
+using Rng = tools::Random<tools::XorShift>;
 
 // Sine of a phase given in cycles, from a table (fast enough for many additive partials).
 float SinCycles(double phase);
