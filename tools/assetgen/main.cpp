@@ -7,7 +7,7 @@
 //                                                    (assets-src/levels unless given)
 #include "common/workers.h"
 #include "kit/contact.h"
-#include "level_sources.h"
+#include "kit/level_sources.h"
 #include "kit/registry.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       return 1;
     }
 
-  if (!LoadLevelSources(levels, {"multilevel.lvl", "multi1.lvl", "multi2.lvl", "multi3.lvl", "multi4.lvl"})) return 1;
+  if (!LoadLevelSources(levels)) return 1;
 
   const fs::path dir = contact ? out : out / "textures";
   std::error_code ec;

@@ -1,10 +1,9 @@
-// Menu screen pictures: title, blue backs, the purple veil, controls, versus pictures and arena
-// previews, the tally's winner board and the tutorial prompt's pictures.
+// Menu screen pictures: title, blue backs, the purple veil, controls, versus pictures, the tally's
+// winner board and the tutorial prompt's pictures (the arena previews are in pics_arenas.cpp).
 //
 // Screens leave room for what the game draws over them: buttons at their fixed places and the
 // texts (white with black shadows, or black) in their rectangles.
 #include "pictures/art.h"
-#include "level_sources.h"
 #include "kit/registry.h"
 #include "pictures/worlds.h"
 
@@ -229,111 +228,6 @@ PQ_ASSET("custommatch.png", 260, 170) {
   crayon::FillEllipse(c, rng, 208, 122, 10, 10, Wax(Rgba::Hex(0xFFD8ECFF)));
   crayon::Ellipse(c, rng, 208, 122, 10, 10, Ink(2.4));
 }
-
-// Arena previews: the arena as it is built, read from its level source, fitted into a little sky in the
-// arena tileset's colours, with the two crayons at their starts.
-void Preview(Asset& a, const std::string& source, int stars) {
-  Canvas& c = a.canvas;
-  Rng& rng = a.rng;
-  const WorldLook& w = World("arena");
-  const LevelSource& level = Level(source);
-  const double W = c.width(), H = c.height();
-  auto ground = [&](int col, int row) {
-    const std::string k = level.KindAt(col, row);
-    return k == "solid" || k == "block" || k == "tile" || k == "conveyor";
-  };
-  // The part of the map that holds anything, one cell of sky around it.
-  int left = level.Width(), right = -1, top = level.Height(), bottom = -1;
-  for (int row = 0; row < level.Height(); ++row) {
-    for (int col = 0; col < level.Width(); ++col) {
-      const std::string k = level.KindAt(col, row);
-      if (k == "open" || k == "nodraw" || k.empty()) continue;
-      left = std::min(left, col), right = std::max(right, col), top = std::min(top, row), bottom = std::max(bottom, row);
-    }
-  }
-  if (right < 0) left = 0, right = level.Width() - 1, top = 0, bottom = level.Height() - 1;
-  const double cols = right - left + 3, rows = bottom - top + 3;
-  const double cell = std::min((W - 12) / cols, (H - 12) / rows);
-  const double ox = (W - cols * cell) / 2 - (left - 1) * cell, oy = (H - rows * cell) / 2 - (top - 1) * cell;
-  const std::vector<Pt> frame = crayon::RoundRectPoints(3, 3, W - 6, H - 6, 12);
-  {
-    SaveState save(c.cr());
-    crayon::AddPath(c.cr(), frame, true);
-    cairo_clip(c.cr());
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
-    cairo_pattern_add_color_stop_rgb(g, 0, w.sky_top.r, w.sky_top.g, w.sky_top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, w.sky_bottom.r, w.sky_bottom.g, w.sky_bottom.b);
-    cairo_set_source(c.cr(), g);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(g);
-    for (int i = 0; i < stars; ++i) Star(c, rng, rng.Range(10, W - 10), rng.Range(10, H * 0.4), rng.Range(2, 4), CrayonYellow(), 0);
-    // Ground in runs along each row, a cap where the sky is above, an outline where ground meets sky.
-    for (int row = top; row <= bottom; ++row) {
-      for (int col = left; col <= right;) {
-        if (!ground(col, row)) {
-          ++col;
-          continue;
-        }
-        const std::string runKind = level.KindAt(col, row);
-        const bool blockRun = runKind == "block" || runKind == "conveyor";
-        int end = col;
-        while (end + 1 <= right && level.KindAt(end + 1, row) == runKind) ++end;
-        const double x = ox + col * cell, y = oy + row * cell, rw = (end - col + 1) * cell;
-        // Darker than in the game: at this size the ground must stand out from the sky around it.
-        crayon::FillRect(c, rng, x, y, rw, cell + 0.5, Wax(blockRun ? w.block : w.ground_dark));
-        for (int k = col; k <= end; ++k) {
-          if (!ground(k, row - 1) && runKind != "conveyor") crayon::FillRect(c, rng, ox + k * cell, y, cell, std::max(2.0, cell * 0.3), Wax(w.cap));
-        }
-        col = end + 1;
-      }
-    }
-    const crayon::StrokeStyle rim = Ink(std::max(1.4, cell * 0.18), w.outline);
-    for (int row = top; row <= bottom; ++row) {
-      for (int col = left; col <= right; ++col) {
-        if (!ground(col, row)) continue;
-        const double x = ox + col * cell, y = oy + row * cell;
-        if (!ground(col, row - 1)) crayon::Line(c, rng, Pt{x, y}, Pt{x + cell, y}, rim);
-        if (!ground(col, row + 1)) crayon::Line(c, rng, Pt{x, y + cell}, Pt{x + cell, y + cell}, rim);
-        if (!ground(col - 1, row)) crayon::Line(c, rng, Pt{x, y}, Pt{x, y + cell}, rim);
-        if (!ground(col + 1, row)) crayon::Line(c, rng, Pt{x + cell, y}, Pt{x + cell, y + cell}, rim);
-      }
-    }
-    // Jump-through ledges, enemies as small grey shapes, the crayons standing on the floor below them.
-    for (int row = top; row <= bottom; ++row) {
-      for (int col = left; col <= right; ++col) {
-        const std::string k = level.KindAt(col, row);
-        const double x = ox + col * cell, y = oy + row * cell;
-        if (k == "conveyor") {
-          // A belt: its direction as a small arrow on each cell.
-          const double dir = level.map[row][col] == '<' ? -1 : 1, mx = x + cell / 2, my = y + cell / 2;
-          crayon::Line(c, rng, Pt{mx - dir * cell * 0.3, my - cell * 0.25}, Pt{mx + dir * cell * 0.2, my}, Ink(1.2, w.block_dark));
-          crayon::Line(c, rng, Pt{mx + dir * cell * 0.2, my}, Pt{mx - dir * cell * 0.3, my + cell * 0.25}, Ink(1.2, w.block_dark));
-        } else if (k == "ledge") {
-          crayon::FillRect(c, rng, x, y, cell, cell, Wax(w.ground_dark));
-          crayon::FillRect(c, rng, x, y, cell, std::max(2.0, cell * 0.3), Wax(w.cap));
-        } else if (k == "Player" || k == "Zuzud") {
-          const bool first = k == "Player";
-          Buddy(c, rng, x + cell / 2, y + cell, std::max(H * 0.16, cell * 2.6),
-                (first ? CrayonRed() : CrayonBlue()).Shade(1.5), 0, first ? 1 : -1);
-        } else if (k == "Chalk") {
-          crayon::Shape(c, rng, {{x + cell * 0.2, y - cell}, {x + cell * 0.8, y - cell}, {x + cell * 0.8, y + cell}, {x + cell * 0.2, y + cell}},
-                        Wax(Rgba::Hex(0xFFE8E8EE)), Ink(1.4));
-        } else if (k == "BlackPen" || k == "RedPen" || k == "PaperPlane" || k == "TapeSpider") {
-          crayon::FillEllipse(c, rng, x + cell / 2, y + cell / 2, cell * 0.45, cell * 0.45,
-                              Wax(k == "RedPen" ? CrayonRed() : k == "BlackPen" ? InkDark() : Rgba::Hex(0xFFB8B8C0)));
-        }
-      }
-    }
-  }
-  crayon::Polyline(c, rng, frame, true, Ink(4, CrayonOrange()));
-}
-
-// Arena index 0 is multilevel.xml; the previews the level select shows are indices 0..4.
-PQ_ASSET("multi0pick.png", 370, 170) { Preview(asset, "multilevel.lvl", 10); }
-PQ_ASSET("multi1pick.png", 440, 210) { Preview(asset, "multi1.lvl", 12); }
-PQ_ASSET("multi2pick.png", 590, 238) { Preview(asset, "multi2.lvl", 16); }
-PQ_ASSET("multi3pick.png", 380, 220) { Preview(asset, "multi3.lvl", 10); }
-PQ_ASSET("multi4pick.png", 400, 210) { Preview(asset, "multi4.lvl", 12); }
 
 // ----------------------------------------------------------------- score tally
 
