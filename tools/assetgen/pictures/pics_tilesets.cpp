@@ -33,6 +33,7 @@
 #include "kit/registry.h"
 #include "pictures/tile_shapes.h"
 #include "pictures/worlds.h"
+#include "levelsrc/tiles.h"
 
 #include <cmath>
 #include <memory>
@@ -199,6 +200,99 @@ std::vector<Pt> BandBelow(const TileEdge& e, double thickness, const BorderWave&
   return band;
 }
 
+// The surface band of a top edge: how thick it hangs and how much its lower border waves.
+struct CapBand {
+  double thickness, wave_amp;
+};
+
+CapBand BandOf(CapKind kind) {
+  switch (kind) {
+    case CapKind::kSnow: return {9, 2.2};
+    case CapKind::kSand: return {6, 0.8};
+    case CapKind::kPencil: return {4, 0.4};
+    case CapKind::kCandy: return {6, 0.3};
+    case CapKind::kGrass: break;
+  }
+  return {7, 1.2};
+}
+
+// Clover turf: trefoils and a few daisies instead of long blades.
+void CloverTurf(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, double thickness) {
+  cairo_t* cr = c.cr();
+  for (double x = 1; x < 32; x += rng.Range(3.2, 4.4)) {
+    const double y = LineY(e, x) + rng.Range(2.2, thickness - 1.5);
+    for (int l = 0; l < 3; ++l) {
+      const double a = l * 2 * kPi / 3 + rng.Range(-0.3, 0.3);
+      c.SetSource(l == 0 ? w.cap_light : w.cap_dark);
+      cairo_arc(cr, x + std::cos(a) * 1.3, y + std::sin(a) * 1.3, 1.2, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+  }
+  for (double x = rng.Range(4, 9); x < 29; x += rng.Range(9, 14)) {
+    const double y = LineY(e, x) + rng.Range(2.5, thickness - 2.0);
+    c.SetSource(Rgba::Hex(0xFFFFFFFF));
+    cairo_arc(cr, x, y, 1.5, 0, 2 * kPi);
+    cairo_fill(cr);
+    c.SetSource(Rgba::Hex(0xFFFFD23A));
+    cairo_arc(cr, x, y, 0.6, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+void GrassBlades(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, double thickness, const BorderWave& wave) {
+  for (double x = -1; x < 33; x += rng.Range(1.6, 2.6)) {
+    const double y = LineY(e, x) + thickness + wave(x) + 1;
+    const double h = rng.Range(4, thickness + 1);
+    crayon::Line(c, rng, Pt{x, y}, Pt{x + rng.Range(-1.5, 1.5), y - h}, Soft(rng.Chance(0.5) ? w.cap_dark : w.cap_light, 1.3, 0.3));
+  }
+}
+
+void SandGrains(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, double thickness) {
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.Range(0, 32), y = LineY(e, x) + rng.Range(1, thickness);
+    c.SetSource((rng.Chance(0.5) ? w.cap_dark : w.cap_light).WithAlpha(0.8));
+    cairo_arc(c.cr(), x, y, rng.Range(0.5, 0.9), 0, 2 * kPi);
+    cairo_fill(c.cr());
+  }
+}
+
+void CandyStripes(Canvas& c, const TileEdge& e, const WorldLook& w, double thickness) {
+  for (double x = -8; x < 40; x += 8) {
+    std::vector<Pt> stripe = {{x, LineY(e, x) - 1}, {x + 4, LineY(e, x + 4) - 1},
+                              {x + 1, LineY(e, x + 1) + thickness + 1}, {x - 3, LineY(e, x - 3) + thickness + 1}};
+    c.SetSource(w.cap_light);
+    crayon::AddPath(c.cr(), stripe, true);
+    cairo_fill(c.cr());
+  }
+}
+
+// The band's line at `offset` below its lower border, as points every 2 px across the cell.
+std::vector<Pt> BandLine(const TileEdge& e, double thickness, const BorderWave& wave, double offset) {
+  std::vector<Pt> line;
+  for (double x = -2; x <= 34.01; x += 2) line.push_back(Pt{x, LineY(e, x) + thickness + wave(x) + offset});
+  return line;
+}
+
+// The texture inside the surface band: grass, sand, snow, ruled pencil or candy stripes.
+void CapTexture(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, double thickness, const BorderWave& wave) {
+  switch (w.cap_kind) {
+    case CapKind::kGrass:
+      if (w.key == "overworld") {
+        CloverTurf(c, rng, e, w, thickness);
+      } else {
+        GrassBlades(c, rng, e, w, thickness, wave);
+      }
+      break;
+    case CapKind::kSand: SandGrains(c, rng, e, w, thickness); break;
+    case CapKind::kSnow: crayon::Polyline(c, rng, BandLine(e, thickness, wave, -2.5), false, Soft(w.cap_dark, 2.5, 0.4)); break;
+    case CapKind::kPencil:
+      for (double x = -2; x < 34; x += 3)
+        crayon::Line(c, rng, Pt{x, LineY(e, x) + thickness + 1}, Pt{x + 3, LineY(e, x + 3) - 1}, Soft(w.cap_dark, 1.0, 0.5));
+      break;
+    case CapKind::kCandy: CandyStripes(c, e, w, thickness); break;
+  }
+}
+
 void DrawTopCap(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, bool block_material) {
   cairo_t* cr = c.cr();
   if (block_material) {
@@ -208,86 +302,16 @@ void DrawTopCap(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, bool
     cairo_fill(cr);
     return;
   }
-  double thickness = 7;
-  double wave_amp = 1.2;
-  switch (w.cap_kind) {
-    case CapKind::kSnow: thickness = 9; wave_amp = 2.2; break;
-    case CapKind::kSand: thickness = 6; wave_amp = 0.8; break;
-    case CapKind::kPencil: thickness = 4; wave_amp = 0.4; break;
-    case CapKind::kCandy: thickness = 6; wave_amp = 0.3; break;
-    case CapKind::kGrass: break;
-  }
-  const BorderWave wave(rng, wave_amp);
-  const std::vector<Pt> band = BandBelow(e, thickness, wave, 1);
+  const CapBand cap = BandOf(w.cap_kind);
+  const BorderWave wave(rng, cap.wave_amp);
   SaveState save(cr);
-  crayon::AddPath(cr, band, true);
+  crayon::AddPath(cr, BandBelow(e, cap.thickness, wave, 1), true);
   cairo_clip_preserve(cr);
   c.SetSource(w.cap);
   cairo_fill(cr);
-  // Texture inside the band.
-  switch (w.cap_kind) {
-    case CapKind::kGrass:
-      if (w.key == "overworld") {
-        // Clover turf: trefoils and a few daisies instead of long blades.
-        for (double x = 1; x < 32; x += rng.Range(3.2, 4.4)) {
-          const double y = LineY(e, x) + rng.Range(2.2, thickness - 1.5);
-          for (int l = 0; l < 3; ++l) {
-            const double a = l * 2 * kPi / 3 + rng.Range(-0.3, 0.3);
-            c.SetSource(l == 0 ? w.cap_light : w.cap_dark);
-            cairo_arc(cr, x + std::cos(a) * 1.3, y + std::sin(a) * 1.3, 1.2, 0, 2 * kPi);
-            cairo_fill(cr);
-          }
-        }
-        for (double x = rng.Range(4, 9); x < 29; x += rng.Range(9, 14)) {
-          const double y = LineY(e, x) + rng.Range(2.5, thickness - 2.0);
-          c.SetSource(Rgba::Hex(0xFFFFFFFF));
-          cairo_arc(cr, x, y, 1.5, 0, 2 * kPi);
-          cairo_fill(cr);
-          c.SetSource(Rgba::Hex(0xFFFFD23A));
-          cairo_arc(cr, x, y, 0.6, 0, 2 * kPi);
-          cairo_fill(cr);
-        }
-        break;
-      }
-      for (double x = -1; x < 33; x += rng.Range(1.6, 2.6)) {
-        const double y = LineY(e, x) + thickness + wave(x) + 1;
-        const double h = rng.Range(4, thickness + 1);
-        crayon::Line(c, rng, Pt{x, y}, Pt{x + rng.Range(-1.5, 1.5), y - h},
-                     Soft(rng.Chance(0.5) ? w.cap_dark : w.cap_light, 1.3, 0.3));
-      }
-      break;
-    case CapKind::kSand:
-      for (int i = 0; i < 14; ++i) {
-        const double x = rng.Range(0, 32), y = LineY(e, x) + rng.Range(1, thickness);
-        c.SetSource((rng.Chance(0.5) ? w.cap_dark : w.cap_light).WithAlpha(0.8));
-        cairo_arc(cr, x, y, rng.Range(0.5, 0.9), 0, 2 * kPi);
-        cairo_fill(cr);
-      }
-      break;
-    case CapKind::kSnow: {
-      std::vector<Pt> shade;
-      for (double x = -2; x <= 34.01; x += 2) shade.push_back(Pt{x, LineY(e, x) + thickness + wave(x) - 2.5});
-      crayon::Polyline(c, rng, shade, false, Soft(w.cap_dark, 2.5, 0.4));
-      break;
-    }
-    case CapKind::kPencil:
-      for (double x = -2; x < 34; x += 3)
-        crayon::Line(c, rng, Pt{x, LineY(e, x) + thickness + 1}, Pt{x + 3, LineY(e, x + 3) - 1}, Soft(w.cap_dark, 1.0, 0.5));
-      break;
-    case CapKind::kCandy:
-      for (double x = -8; x < 40; x += 8) {
-        std::vector<Pt> stripe = {{x, LineY(e, x) - 1}, {x + 4, LineY(e, x + 4) - 1},
-                                  {x + 1, LineY(e, x + 1) + thickness + 1}, {x - 3, LineY(e, x - 3) + thickness + 1}};
-        c.SetSource(w.cap_light);
-        crayon::AddPath(cr, stripe, true);
-        cairo_fill(cr);
-      }
-      break;
-  }
+  CapTexture(c, rng, e, w, cap.thickness, wave);
   // The band's lower border, a little darker.
-  std::vector<Pt> lower;
-  for (double x = -2; x <= 34.01; x += 2) lower.push_back(Pt{x, LineY(e, x) + thickness + wave(x)});
-  crayon::Polyline(c, rng, lower, false, Soft(w.cap_dark.WithAlpha(0.8), 1.2, 0.4));
+  crayon::Polyline(c, rng, BandLine(e, cap.thickness, wave, 0), false, Soft(w.cap_dark.WithAlpha(0.8), 1.2, 0.4));
 }
 
 void DrawUnderside(Canvas& c, Rng& rng, const TileEdge& e, const Rgba& dark) {
@@ -467,7 +491,7 @@ void DrawTopVariant(Canvas& c, Rng& rng, int type, const WorldLook& w) {
   SaveState save(cr);
   cairo_rectangle(cr, 2, 2, kCell - 4, kCell - 4);
   cairo_clip(cr);
-  if (type == 226) {
+  if (type == tiles::kTopFlowers) {
     // Surface band: flowers, shells, ice glints, doodled stars or sprinkles.
     for (int i = 0; i < 3; ++i) {
       const double x = 6 + i * 10 + rng.Range(-1.5, 1.5), y = rng.Range(3.0, 4.5);
@@ -507,198 +531,280 @@ void DrawTopVariant(Canvas& c, Rng& rng, int type, const WorldLook& w) {
   }
 }
 
+// What a decoration drawer is given: the cell's canvas (clipped to the cell), its randomness, the world
+// and the world's two fills.
+struct Deco {
+  Canvas& c;
+  Rng& rng;
+  int type;
+  const WorldLook& w;
+  const Canvas& ground;
+  const Canvas& block;
+};
+
+void GroundRoots(const Deco& d) {
+  PaintPattern(d.c, d.ground);
+  crayon::Polyline(d.c, d.rng, {{4, 0}, {8, 10}, {6, 18}, {12, 28}}, false, Soft(d.w.ground_dark.Shade(0.8), 1.8));
+  crayon::Polyline(d.c, d.rng, {{8, 10}, {16, 14}, {22, 22}}, false, Soft(d.w.ground_dark.Shade(0.8), 1.3));
+}
+
+void GroundPebbles(const Deco& d) {
+  PaintPattern(d.c, d.ground);
+  Pebble(d.c, d.rng, d.w, 9, 10, 3.2);
+  Pebble(d.c, d.rng, d.w, 20, 16, 4.0);
+  Pebble(d.c, d.rng, d.w, 12, 24, 2.4);
+}
+
+void GroundLongRoot(const Deco& d) {
+  PaintPattern(d.c, d.ground);
+  const Rgba root = d.w.ground_dark.Shade(0.75);
+  crayon::Polyline(d.c, d.rng, {{3, 18}, {10, 15}, {18, 17}, {25, 13}, {29, 14}}, false, Soft(root, 1.8));
+  crayon::Polyline(d.c, d.rng, {{10, 15}, {13, 8}, {12, 4}}, false, Soft(root, 1.2));
+  crayon::Polyline(d.c, d.rng, {{18, 17}, {20, 24}, {17, 28}}, false, Soft(root, 1.2));
+}
+
+// A bone in the desert and the arena, an ice crystal in the snow, a shell elsewhere.
+void GroundFossil(const Deco& d) {
+  Canvas& c = d.c;
+  Rng& rng = d.rng;
+  PaintPattern(c, d.ground);
+  if (d.w.key == "desert" || d.w.key == "arena") {
+    crayon::Line(c, rng, Pt{9, 20}, Pt{23, 13}, Soft(Rgba::Hex(0xFFF4EEE0), 2.6));
+    for (const Pt& knob : {Pt{8, 18}, Pt{9.5, 22}, Pt{22, 11}, Pt{24.5, 14.5}})
+      crayon::FillEllipse(c, rng, knob.x, knob.y, 2.0, 2.0, Wax(Rgba::Hex(0xFFF4EEE0)));
+  } else if (d.w.key == "snow") {
+    for (int i = 0; i < 3; ++i) {
+      const double a = i * kPi / 3;
+      crayon::Line(c, rng, Pt{16 - std::cos(a) * 7, 16 - std::sin(a) * 7}, Pt{16 + std::cos(a) * 7, 16 + std::sin(a) * 7},
+                   Soft(Rgba::Hex(0xFFD8F0FF), 1.6));
+    }
+  } else {
+    std::vector<Pt> spiral;
+    for (int i = 0; i <= 20; ++i) {
+      const double t = i / 20.0, a = t * 3.2 * kPi;
+      spiral.push_back(Pt{16 + std::cos(a) * 7 * (1 - t * 0.85), 16 + std::sin(a) * 6 * (1 - t * 0.85)});
+    }
+    crayon::Shape(c, rng, crayon::EllipsePoints(16, 16, 7.5, 6.5, 16), Wax(d.w.ground.Shade(1.2)), Ink(d.w, 1.2));
+    crayon::Polyline(c, rng, spiral, false, Soft(d.w.ground_dark, 1.1));
+  }
+}
+
+void GroundDamp(const Deco& d) {
+  PaintPattern(d.c, d.ground);
+  crayon::FillEllipse(d.c, d.rng, 16, 17, 10, 7, Wax(d.w.ground_dark.Shade(0.85).WithAlpha(0.8)));
+  for (int i = 0; i < 6; ++i)
+    crayon::FillEllipse(d.c, d.rng, d.rng.Range(7, 25), d.rng.Range(11, 23), 0.9, 0.9, Wax(d.w.ground.Shade(1.3)));
+}
+
+void BlockWeathered(const Deco& d) {
+  Canvas& c = d.c;
+  Rng& rng = d.rng;
+  const WorldLook& w = d.w;
+  PaintPattern(c, d.block);
+  crayon::Polyline(c, rng, {{4, 8}, {9, 11}, {13, 9}, {16, 13}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
+  crayon::Polyline(c, rng, {{17, 24}, {22, 20}, {27, 23}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
+  crayon::FillEllipse(c, rng, 10, 22, 3, 2.2, Wax(w.block_dark.Shade(0.8)));
+  for (int i = 0; i < 8; ++i)
+    PeriodicBlob(c, rng.Range(4, 28), rng.Range(4, 28), 0.8, 0.8, w.block.Shade(i % 2 ? 1.3 : 0.7).WithAlpha(0.8));
+}
+
+void BlockChipped(const Deco& d) {
+  PaintPattern(d.c, d.block);
+  crayon::Shape(d.c, d.rng, {{18, 6}, {25, 8}, {23, 13}, {19, 12}}, Wax(d.w.block_dark), Ink(d.w, 1.2));
+  crayon::Polyline(d.c, d.rng, {{19, 12}, {16, 17}, {17, 22}}, false, Soft(d.w.block_dark, 1.2));
+}
+
+void BlockMossy(const Deco& d) {
+  PaintPattern(d.c, d.block);
+  for (int i = 0; i < 5; ++i)
+    crayon::FillEllipse(d.c, d.rng, d.rng.Range(3, 29), d.rng.Range(2, 12), 4, 2.5, Wax(Rgba::Hex(0xFF5FA040)));
+}
+
+// The dark back wall, plain, cracked or with a lit window.
+void BackWall(const Deco& d) {
+  Canvas& c = d.c;
+  Rng& rng = d.rng;
+  c.SetSource(d.w.ground.Shade(0.55));
+  cairo_paint(c.cr());
+  FillStyle f;
+  f.color = d.w.ground_dark.Shade(0.6);
+  f.coverage = 0.0;
+  f.hatch_angle = 2.2;
+  f.hatch_spacing = 4;
+  f.hatch_alpha = 0.5;
+  crayon::FillRect(c, rng, 0, 0, 32, 32, f);
+  if (d.type == tiles::kBackWallCracked)
+    crayon::Polyline(c, rng, {{20, 2}, {14, 12}, {18, 20}, {12, 30}}, false, Soft(d.w.outline, 1.5));
+  if (d.type == tiles::kBackWallWindow) {
+    crayon::FillRect(c, rng, 8, 6, 16, 16, Wax(Rgba::Hex(0xFFF8E08A)));
+    crayon::Rect(c, rng, 8, 6, 16, 16, Ink(d.w, 1.8));
+    crayon::Line(c, rng, Pt{16, 6}, Pt{16, 22}, Ink(d.w, 1.4));
+    crayon::Line(c, rng, Pt{8, 14}, Pt{24, 14}, Ink(d.w, 1.4));
+  }
+}
+
+void Bush(const Deco& d) {
+  const bool snow = d.w.cap_kind == CapKind::kSnow;
+  const Rgba leaf = snow ? Rgba::Hex(0xFF3C7A5A) : d.w.cap_dark;
+  std::vector<Pt> bush = {{2, 32}, {3, 22}, {8, 14}, {16, 11}, {24, 14}, {29, 22}, {30, 32}};
+  crayon::Shape(d.c, d.rng, bush, Wax(leaf), Ink(d.w, 1.6));
+  if (snow) crayon::FillEllipse(d.c, d.rng, 16, 14, 9, 3.5, Wax(d.w.cap));
+}
+
+void Cactus(Canvas& c, Rng& rng, const WorldLook& w) {
+  const Rgba cactus = Rgba::Hex(0xFF4E9A44);
+  crayon::Shape(c, rng, crayon::RoundRectPoints(12, 6, 8, 26, 4), Wax(cactus), Ink(w, 1.6));
+  crayon::Shape(c, rng, {{12, 20}, {6, 20}, {5, 12}, {8, 12}, {9, 17}, {12, 17}}, Wax(cactus), Ink(w, 1.4));
+  crayon::Shape(c, rng, {{20, 16}, {26, 16}, {27, 9}, {24, 9}, {23, 13}, {20, 13}}, Wax(cactus), Ink(w, 1.4));
+}
+
+void Snowman(Canvas& c, Rng& rng, const WorldLook& w) {
+  crayon::Shape(c, rng, crayon::EllipsePoints(16, 24, 8, 7.5, 24), Wax(Rgba::Hex(0xFFFFFFFF)), Ink(w, 1.5));
+  crayon::Shape(c, rng, crayon::EllipsePoints(16, 12, 5.5, 5.5, 20), Wax(Rgba::Hex(0xFFFFFFFF)), Ink(w, 1.5));
+  crayon::Shape(c, rng, {{16, 12}, {22, 13}, {16, 14}}, Wax(Rgba::Hex(0xFFF08A2A)), Soft(Rgba::Hex(0xFFB05A10), 1.0));
+  c.SetSource(w.outline);
+  cairo_arc(c.cr(), 14, 10, 0.9, 0, 2 * kPi);
+  cairo_fill(c.cr());
+}
+
+void Mushroom(Canvas& c, Rng& rng, const WorldLook& w) {
+  crayon::Shape(c, rng, {{4, 18}, {8, 10}, {16, 7}, {24, 10}, {28, 18}}, Wax(Rgba::Hex(0xFFE0403A)), Ink(w, 1.5));
+  crayon::Shape(c, rng, {{13, 18}, {19, 18}, {18, 32}, {14, 32}}, Wax(Rgba::Hex(0xFFF6EEDC)), Ink(w, 1.4));
+  crayon::FillEllipse(c, rng, 11, 13, 1.8, 1.5, Wax(Rgba::Hex(0xFFFFFFFF)));
+  crayon::FillEllipse(c, rng, 20, 12, 1.8, 1.5, Wax(Rgba::Hex(0xFFFFFFFF)));
+}
+
+void Oddity(const Deco& d) {
+  if (d.w.key == "desert") {
+    Cactus(d.c, d.rng, d.w);
+  } else if (d.w.key == "snow") {
+    Snowman(d.c, d.rng, d.w);
+  } else {
+    Mushroom(d.c, d.rng, d.w);
+  }
+}
+
+// Icicles in the snow, a hanging vine elsewhere.
+void Hanging(const Deco& d) {
+  Canvas& c = d.c;
+  Rng& rng = d.rng;
+  if (d.w.cap_kind == CapKind::kSnow) {
+    for (double x = 4; x < 30; x += 7) {
+      const double len = rng.Range(10, 24);
+      crayon::Shape(c, rng, {{x - 3, 0}, {x + 3, 0}, {x, len}}, Wax(Rgba::Hex(0xFFD8F0FF)), Soft(d.w.cap_dark, 1.2));
+    }
+    return;
+  }
+  crayon::Polyline(c, rng, {{10, 0}, {12, 10}, {9, 20}, {12, 30}}, false, Soft(d.w.cap_dark, 2.2));
+  crayon::Polyline(c, rng, {{22, 0}, {20, 8}, {23, 16}}, false, Soft(d.w.cap_dark, 2.0));
+  for (int i = 0; i < 5; ++i) crayon::FillEllipse(c, rng, rng.Chance(0.5) ? 11 : 21, rng.Range(4, 24), 2.6, 1.6, Wax(d.w.cap));
+}
+
+void Ladder(const Deco& d) {
+  const StrokeStyle rail = Soft(Rgba::Hex(0xFF8A5A2E), 2.6);
+  crayon::Line(d.c, d.rng, Pt{8, -2}, Pt{8, 34}, rail);
+  crayon::Line(d.c, d.rng, Pt{24, -2}, Pt{24, 34}, rail);
+  for (int y = 4; y < 32; y += 9) crayon::Line(d.c, d.rng, Pt{8, y + 0.0}, Pt{24, y + 0.0}, Soft(Rgba::Hex(0xFFA8743E), 2.2));
+}
+
+void Lamp(const Deco& d) {
+  crayon::Line(d.c, d.rng, Pt{16, 32}, Pt{16, 14}, Soft(Rgba::Hex(0xFF6A6A6A), 2.4));
+  crayon::FillEllipse(d.c, d.rng, 16, 10, 6, 6, Wax(Rgba::Hex(0xFFFFE070)));
+  crayon::Ellipse(d.c, d.rng, 16, 10, 6, 6, Ink(d.w, 1.5));
+}
+
+void Crate(const Deco& d) {
+  crayon::FillRect(d.c, d.rng, 3, 5, 26, 27, Wax(Rgba::Hex(0xFFC8904E)));
+  crayon::Rect(d.c, d.rng, 3, 5, 26, 27, Ink(d.w, 1.8));
+  crayon::Line(d.c, d.rng, Pt{4, 6}, Pt{28, 31}, Ink(d.w, 1.5));
+  crayon::Line(d.c, d.rng, Pt{28, 6}, Pt{4, 31}, Ink(d.w, 1.5));
+}
+
+// A bone in the desert and the arena, a shell elsewhere.
+void Shell(const Deco& d) {
+  if (d.w.key == "desert" || d.w.key == "arena") {
+    crayon::Line(d.c, d.rng, Pt{7, 26}, Pt{25, 22}, Soft(Rgba::Hex(0xFFF4EEE0), 3.0));
+    crayon::FillEllipse(d.c, d.rng, 7, 26, 3, 3, Wax(Rgba::Hex(0xFFF4EEE0)));
+    crayon::FillEllipse(d.c, d.rng, 25, 22, 3, 3, Wax(Rgba::Hex(0xFFF4EEE0)));
+  } else {
+    crayon::Shape(d.c, d.rng, {{8, 30}, {16, 16}, {24, 30}}, Wax(Rgba::Hex(0xFFF4C8B0)), Ink(d.w, 1.4));
+  }
+}
+
+struct Decoration {
+  int type;
+  void (*draw)(const Deco&);
+};
+
+// Every decoration cell; other cells of the empty shape are spare and stay transparent.
+const Decoration kDecorations[] = {
+    {tiles::kGroundInterior, [](const Deco& d) { PaintPattern(d.c, d.ground); }},
+    {tiles::kGroundRock,
+     [](const Deco& d) {
+       PaintPattern(d.c, d.ground);
+       Rock(d.c, d.rng, d.w, 15, 22, 6, 4);
+     }},
+    {tiles::kGroundRoots, GroundRoots},
+    {tiles::kGroundGem,
+     [](const Deco& d) {
+       PaintPattern(d.c, d.ground);
+       crayon::Shape(d.c, d.rng, {{16, 9}, {22, 15}, {16, 23}, {10, 15}}, Wax(Rgba::Hex(0xFF5AD0E8)), Ink(d.w, 1.4));
+     }},
+    {tiles::kGroundPebbles, GroundPebbles},
+    {tiles::kGroundLongRoot, GroundLongRoot},
+    {tiles::kGroundFossil, GroundFossil},
+    {tiles::kGroundDamp, GroundDamp},
+    {tiles::kBlockWeathered, BlockWeathered},
+    {tiles::kBlockChipped, BlockChipped},
+    {tiles::kBlockInterior, [](const Deco& d) { PaintPattern(d.c, d.block); }},
+    {tiles::kBlockCracked,
+     [](const Deco& d) {
+       PaintPattern(d.c, d.block);
+       crayon::Polyline(d.c, d.rng, {{6, 4}, {12, 12}, {10, 18}, {18, 26}}, false, Soft(d.w.block_dark, 1.5));
+     }},
+    {tiles::kBlockMossy, BlockMossy},
+    {tiles::kBackWall, BackWall},
+    {tiles::kBackWallCracked, BackWall},
+    {tiles::kBackWallWindow, BackWall},
+    {tiles::kTuft, [](const Deco& d) { Tuft(d.c, d.rng, d.w, 10, 32, 6, 10); }},
+    {tiles::kFlower,
+     [](const Deco& d) {
+       Flower(d.c, d.rng, d.w, 16, 32, Accent(d.w));
+       Tuft(d.c, d.rng, d.w, 9, 32, 3, 6);
+     }},
+    {tiles::kRock, [](const Deco& d) { Rock(d.c, d.rng, d.w, 16, 32, 10, 7); }},
+    {tiles::kBush, Bush},
+    {tiles::kOddity, Oddity},
+    {tiles::kFenceLeft, [](const Deco& d) { Fence(d.c, d.rng, d.w, true, false); }},
+    {tiles::kFenceMiddle, [](const Deco& d) { Fence(d.c, d.rng, d.w, false, false); }},
+    {tiles::kFenceRight, [](const Deco& d) { Fence(d.c, d.rng, d.w, false, true); }},
+    {tiles::kArrowRight, [](const Deco& d) { ArrowSign(d.c, d.rng, d.w, true); }},
+    {tiles::kArrowLeft, [](const Deco& d) { ArrowSign(d.c, d.rng, d.w, false); }},
+    {tiles::kSparkle, [](const Deco& d) { Sparkle(d.c, d.rng, 16, 16, 9, Rgba::Hex(0xFFFFD23A)); }},
+    {tiles::kCloudLeft, [](const Deco& d) { Cloud(d.c, d.rng, 20, 18, true); }},
+    {tiles::kCloudRight, [](const Deco& d) { Cloud(d.c, d.rng, 12, 18, false); }},
+    {tiles::kHanging, Hanging},
+    {tiles::kLadder, Ladder},
+    {tiles::kRope,
+     [](const Deco& d) {
+       crayon::Polyline(d.c, d.rng, {{16, -2}, {15, 10}, {17, 22}, {16, 34}}, false, Soft(Rgba::Hex(0xFFB88C4E), 3.0));
+     }},
+    {tiles::kLamp, Lamp},
+    {tiles::kCrate, Crate},
+    {tiles::kShell, Shell},
+    {tiles::kPuddle, [](const Deco& d) { crayon::FillEllipse(d.c, d.rng, 16, 29, 13, 3, Wax(Rgba::Hex(0xFF6AA8E0))); }},
+    {tiles::kFringe, [](const Deco& d) { Fringe(d.c, d.rng, d.w, 2.0); }},
+    {tiles::kFringeSparse, [](const Deco& d) { Fringe(d.c, d.rng, d.w, 4.5); }},
+};
+
 void DrawDecoration(Canvas& c, Rng& rng, int type, const WorldLook& w, const Canvas& ground, const Canvas& block) {
-  cairo_t* cr = c.cr();
-  SaveState save(cr);
-  cairo_rectangle(cr, 0, 0, kCell, kCell);
-  cairo_clip(cr);
-  const Rgba accent = Accent(w);
-  switch (type) {
-    case 100: PaintPattern(c, ground); break;
-    case 116:
-      PaintPattern(c, ground);
-      Rock(c, rng, w, 15, 22, 6, 4);
-      break;
-    case 212:
-      PaintPattern(c, ground);
-      crayon::Polyline(c, rng, {{4, 0}, {8, 10}, {6, 18}, {12, 28}}, false, Soft(w.ground_dark.Shade(0.8), 1.8));
-      crayon::Polyline(c, rng, {{8, 10}, {16, 14}, {22, 22}}, false, Soft(w.ground_dark.Shade(0.8), 1.3));
-      break;
-    case 213:
-      PaintPattern(c, ground);
-      crayon::Shape(c, rng, {{16, 9}, {22, 15}, {16, 23}, {10, 15}}, Wax(Rgba::Hex(0xFF5AD0E8)), Ink(w, 1.4));
-      break;
-    case 216:
-      PaintPattern(c, ground);
-      Pebble(c, rng, w, 9, 10, 3.2);
-      Pebble(c, rng, w, 20, 16, 4.0);
-      Pebble(c, rng, w, 12, 24, 2.4);
-      break;
-    case 217:
-      PaintPattern(c, ground);
-      crayon::Polyline(c, rng, {{3, 18}, {10, 15}, {18, 17}, {25, 13}, {29, 14}}, false, Soft(w.ground_dark.Shade(0.75), 1.8));
-      crayon::Polyline(c, rng, {{10, 15}, {13, 8}, {12, 4}}, false, Soft(w.ground_dark.Shade(0.75), 1.2));
-      crayon::Polyline(c, rng, {{18, 17}, {20, 24}, {17, 28}}, false, Soft(w.ground_dark.Shade(0.75), 1.2));
-      break;
-    case 218:
-      PaintPattern(c, ground);
-      if (w.key == "desert" || w.key == "arena") {
-        crayon::Line(c, rng, Pt{9, 20}, Pt{23, 13}, Soft(Rgba::Hex(0xFFF4EEE0), 2.6));
-        for (const Pt& knob : {Pt{8, 18}, Pt{9.5, 22}, Pt{22, 11}, Pt{24.5, 14.5}})
-          crayon::FillEllipse(c, rng, knob.x, knob.y, 2.0, 2.0, Wax(Rgba::Hex(0xFFF4EEE0)));
-      } else if (w.key == "snow") {
-        for (int i = 0; i < 3; ++i) {
-          const double a = i * kPi / 3;
-          crayon::Line(c, rng, Pt{16 - std::cos(a) * 7, 16 - std::sin(a) * 7}, Pt{16 + std::cos(a) * 7, 16 + std::sin(a) * 7},
-                       Soft(Rgba::Hex(0xFFD8F0FF), 1.6));
-        }
-      } else {
-        std::vector<Pt> spiral;
-        for (int i = 0; i <= 20; ++i) {
-          const double t = i / 20.0, a = t * 3.2 * kPi;
-          spiral.push_back(Pt{16 + std::cos(a) * 7 * (1 - t * 0.85), 16 + std::sin(a) * 6 * (1 - t * 0.85)});
-        }
-        crayon::Shape(c, rng, crayon::EllipsePoints(16, 16, 7.5, 6.5, 16), Wax(w.ground.Shade(1.2)), Ink(w, 1.2));
-        crayon::Polyline(c, rng, spiral, false, Soft(w.ground_dark, 1.1));
-      }
-      break;
-    case 219:
-      PaintPattern(c, ground);
-      crayon::FillEllipse(c, rng, 16, 17, 10, 7, Wax(w.ground_dark.Shade(0.85).WithAlpha(0.8)));
-      for (int i = 0; i < 6; ++i)
-        crayon::FillEllipse(c, rng, rng.Range(7, 25), rng.Range(11, 23), 0.9, 0.9, Wax(w.ground.Shade(1.3)));
-      break;
-    case 220:
-      PaintPattern(c, block);
-      crayon::Polyline(c, rng, {{4, 8}, {9, 11}, {13, 9}, {16, 13}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
-      crayon::Polyline(c, rng, {{17, 24}, {22, 20}, {27, 23}}, false, Soft(w.block_dark.Shade(0.8), 1.6));
-      crayon::FillEllipse(c, rng, 10, 22, 3, 2.2, Wax(w.block_dark.Shade(0.8)));
-      for (int i = 0; i < 8; ++i)
-        PeriodicBlob(c, rng.Range(4, 28), rng.Range(4, 28), 0.8, 0.8, w.block.Shade(i % 2 ? 1.3 : 0.7).WithAlpha(0.8));
-      break;
-    case 221:
-      PaintPattern(c, block);
-      crayon::Shape(c, rng, {{18, 6}, {25, 8}, {23, 13}, {19, 12}}, Wax(w.block_dark), Ink(w, 1.2));
-      crayon::Polyline(c, rng, {{19, 12}, {16, 17}, {17, 22}}, false, Soft(w.block_dark, 1.2));
-      break;
-    case 182: PaintPattern(c, block); break;
-    case 183:
-      PaintPattern(c, block);
-      crayon::Polyline(c, rng, {{6, 4}, {12, 12}, {10, 18}, {18, 26}}, false, Soft(w.block_dark, 1.5));
-      break;
-    case 215:
-      PaintPattern(c, block);
-      for (int i = 0; i < 5; ++i)
-        crayon::FillEllipse(c, rng, rng.Range(3, 29), rng.Range(2, 12), 4, 2.5, Wax(Rgba::Hex(0xFF5FA040)));
-      break;
-    case 198:
-    case 199:
-    case 214: {
-      c.SetSource(w.ground.Shade(0.55));
-      cairo_paint(cr);
-      FillStyle f;
-      f.color = w.ground_dark.Shade(0.6);
-      f.coverage = 0.0;
-      f.hatch_angle = 2.2;
-      f.hatch_spacing = 4;
-      f.hatch_alpha = 0.5;
-      crayon::FillRect(c, rng, 0, 0, 32, 32, f);
-      if (type == 199) crayon::Polyline(c, rng, {{20, 2}, {14, 12}, {18, 20}, {12, 30}}, false, Soft(w.outline, 1.5));
-      if (type == 214) {
-        crayon::FillRect(c, rng, 8, 6, 16, 16, Wax(Rgba::Hex(0xFFF8E08A)));
-        crayon::Rect(c, rng, 8, 6, 16, 16, Ink(w, 1.8));
-        crayon::Line(c, rng, Pt{16, 6}, Pt{16, 22}, Ink(w, 1.4));
-        crayon::Line(c, rng, Pt{8, 14}, Pt{24, 14}, Ink(w, 1.4));
-      }
-      break;
-    }
-    case 107: Tuft(c, rng, w, 10, 32, 6, 10); break;
-    case 108: Flower(c, rng, w, 16, 32, accent); Tuft(c, rng, w, 9, 32, 3, 6); break;
-    case 109: Rock(c, rng, w, 16, 32, 10, 7); break;
-    case 110: {
-      const Rgba leaf = w.cap_kind == CapKind::kSnow ? Rgba::Hex(0xFF3C7A5A) : w.cap_dark;
-      std::vector<Pt> bush = {{2, 32}, {3, 22}, {8, 14}, {16, 11}, {24, 14}, {29, 22}, {30, 32}};
-      crayon::Shape(c, rng, bush, Wax(leaf), Ink(w, 1.6));
-      if (w.cap_kind == CapKind::kSnow) crayon::FillEllipse(c, rng, 16, 14, 9, 3.5, Wax(w.cap));
-      break;
-    }
-    case 111:
-      if (w.key == "desert") {
-        const Rgba cactus = Rgba::Hex(0xFF4E9A44);
-        crayon::Shape(c, rng, crayon::RoundRectPoints(12, 6, 8, 26, 4), Wax(cactus), Ink(w, 1.6));
-        crayon::Shape(c, rng, {{12, 20}, {6, 20}, {5, 12}, {8, 12}, {9, 17}, {12, 17}}, Wax(cactus), Ink(w, 1.4));
-        crayon::Shape(c, rng, {{20, 16}, {26, 16}, {27, 9}, {24, 9}, {23, 13}, {20, 13}}, Wax(cactus), Ink(w, 1.4));
-      } else if (w.key == "snow") {
-        crayon::Shape(c, rng, crayon::EllipsePoints(16, 24, 8, 7.5, 24), Wax(Rgba::Hex(0xFFFFFFFF)), Ink(w, 1.5));
-        crayon::Shape(c, rng, crayon::EllipsePoints(16, 12, 5.5, 5.5, 20), Wax(Rgba::Hex(0xFFFFFFFF)), Ink(w, 1.5));
-        crayon::Shape(c, rng, {{16, 12}, {22, 13}, {16, 14}}, Wax(Rgba::Hex(0xFFF08A2A)), Soft(Rgba::Hex(0xFFB05A10), 1.0));
-        c.SetSource(w.outline);
-        cairo_arc(cr, 14, 10, 0.9, 0, 2 * kPi);
-        cairo_fill(cr);
-      } else {
-        crayon::Shape(c, rng, {{4, 18}, {8, 10}, {16, 7}, {24, 10}, {28, 18}}, Wax(Rgba::Hex(0xFFE0403A)), Ink(w, 1.5));
-        crayon::Shape(c, rng, {{13, 18}, {19, 18}, {18, 32}, {14, 32}}, Wax(Rgba::Hex(0xFFF6EEDC)), Ink(w, 1.4));
-        crayon::FillEllipse(c, rng, 11, 13, 1.8, 1.5, Wax(Rgba::Hex(0xFFFFFFFF)));
-        crayon::FillEllipse(c, rng, 20, 12, 1.8, 1.5, Wax(Rgba::Hex(0xFFFFFFFF)));
-      }
-      break;
-    case 119: Fence(c, rng, w, true, false); break;
-    case 120: Fence(c, rng, w, false, false); break;
-    case 121: Fence(c, rng, w, false, true); break;
-    case 122: ArrowSign(c, rng, w, true); break;
-    case 123: ArrowSign(c, rng, w, false); break;
-    case 124: Sparkle(c, rng, 16, 16, 9, Rgba::Hex(0xFFFFD23A)); break;
-    case 125: Cloud(c, rng, 20, 18, true); break;
-    case 126: Cloud(c, rng, 12, 18, false); break;
-    case 127:
-      if (w.cap_kind == CapKind::kSnow) {
-        for (double x = 4; x < 30; x += 7) {
-          const double len = rng.Range(10, 24);
-          crayon::Shape(c, rng, {{x - 3, 0}, {x + 3, 0}, {x, len}}, Wax(Rgba::Hex(0xFFD8F0FF)), Soft(w.cap_dark, 1.2));
-        }
-      } else {
-        crayon::Polyline(c, rng, {{10, 0}, {12, 10}, {9, 20}, {12, 30}}, false, Soft(w.cap_dark, 2.2));
-        crayon::Polyline(c, rng, {{22, 0}, {20, 8}, {23, 16}}, false, Soft(w.cap_dark, 2.0));
-        for (int i = 0; i < 5; ++i)
-          crayon::FillEllipse(c, rng, rng.Chance(0.5) ? 11 : 21, rng.Range(4, 24), 2.6, 1.6, Wax(w.cap));
-      }
-      break;
-    case 200: {
-      const StrokeStyle rail = Soft(Rgba::Hex(0xFF8A5A2E), 2.6);
-      crayon::Line(c, rng, Pt{8, -2}, Pt{8, 34}, rail);
-      crayon::Line(c, rng, Pt{24, -2}, Pt{24, 34}, rail);
-      for (int y = 4; y < 32; y += 9) crayon::Line(c, rng, Pt{8, y + 0.0}, Pt{24, y + 0.0}, Soft(Rgba::Hex(0xFFA8743E), 2.2));
-      break;
-    }
-    case 201:
-      crayon::Polyline(c, rng, {{16, -2}, {15, 10}, {17, 22}, {16, 34}}, false, Soft(Rgba::Hex(0xFFB88C4E), 3.0));
-      break;
-    case 202:
-      crayon::Line(c, rng, Pt{16, 32}, Pt{16, 14}, Soft(Rgba::Hex(0xFF6A6A6A), 2.4));
-      crayon::FillEllipse(c, rng, 16, 10, 6, 6, Wax(Rgba::Hex(0xFFFFE070)));
-      crayon::Ellipse(c, rng, 16, 10, 6, 6, Ink(w, 1.5));
-      break;
-    case 203:
-      crayon::FillRect(c, rng, 3, 5, 26, 27, Wax(Rgba::Hex(0xFFC8904E)));
-      crayon::Rect(c, rng, 3, 5, 26, 27, Ink(w, 1.8));
-      crayon::Line(c, rng, Pt{4, 6}, Pt{28, 31}, Ink(w, 1.5));
-      crayon::Line(c, rng, Pt{28, 6}, Pt{4, 31}, Ink(w, 1.5));
-      break;
-    case 204:
-      if (w.key == "desert" || w.key == "arena") {
-        crayon::Line(c, rng, Pt{7, 26}, Pt{25, 22}, Soft(Rgba::Hex(0xFFF4EEE0), 3.0));
-        crayon::FillEllipse(c, rng, 7, 26, 3, 3, Wax(Rgba::Hex(0xFFF4EEE0)));
-        crayon::FillEllipse(c, rng, 25, 22, 3, 3, Wax(Rgba::Hex(0xFFF4EEE0)));
-      } else {
-        crayon::Shape(c, rng, {{8, 30}, {16, 16}, {24, 30}}, Wax(Rgba::Hex(0xFFF4C8B0)), Ink(w, 1.4));
-      }
-      break;
-    case 205:
-      crayon::FillEllipse(c, rng, 16, 29, 13, 3, Wax(Rgba::Hex(0xFF6AA8E0)));
-      break;
-    case 206: Fringe(c, rng, w, 2.0); break;
-    case 207: Fringe(c, rng, w, 4.5); break;
-    default: break;  // spare cell, left transparent
+  for (const Decoration& deco : kDecorations) {
+    if (deco.type != type) continue;
+    SaveState save(c.cr());
+    cairo_rectangle(c.cr(), 0, 0, kCell, kCell);
+    cairo_clip(c.cr());
+    deco.draw(Deco{c, rng, type, w, ground, block});
+    return;
   }
 }
 
@@ -724,7 +830,7 @@ void DrawTileset(Asset& asset, const WorldLook& w) {
       DrawDecoration(c, rng, t, w, *ground, *block);
     } else {
       DrawSolidCell(c, rng, shape, w, block_material, block_material ? *block : *ground);
-      if (t == 226 || t == 227) DrawTopVariant(c, rng, t, w);
+      if (t == tiles::kTopFlowers || t == tiles::kTopRoots) DrawTopVariant(c, rng, t, w);
     }
   }
   for (int t = 0; t < 256; ++t) asset.Cut((t % 16) * kCell, (t / 16) * kCell, kCell, kCell);
