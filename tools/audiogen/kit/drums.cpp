@@ -1,6 +1,7 @@
 #include "kit/drums.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kit/audio_buffer.h"
 #include "kit/dsp.h"
@@ -75,123 +76,111 @@ void Add(std::vector<float>& a, const std::vector<float>& b, double gain) {
   for (size_t i = 0; i < b.size(); ++i) a[i] += static_cast<float>(b[i] * gain);
 }
 
+std::vector<float> Clap(double, Rng& rng) {
+  std::vector<float> out(Frames(0.3), 0.0f);
+  for (int b = 0; b < 4; ++b) {
+    auto burst = Noise(b == 3 ? 0.25 : 0.02, b == 3 ? 0.06 : 0.006, 900.0, 5000.0, rng);
+    size_t off = Frames(0.009 * b);
+    for (size_t i = 0; i < burst.size() && off + i < out.size(); ++i) out[off + i] += burst[i] * 1.5f;
+  }
+  return out;
+}
+
+std::vector<float> SleighBell(double k, Rng& rng) {
+  std::vector<float> out(Frames(0.3), 0.0f);
+  for (int b = 0; b < 5; ++b) {
+    auto jingle = Metal(0.2, (2400.0 + 300.0 * b) * k, 0.04, rng);
+    size_t off = Frames(0.012 * b + 0.004 * rng.Unit());
+    for (size_t i = 0; i < jingle.size() && off + i < out.size(); ++i) out[off + i] += jingle[i] * 0.7f;
+  }
+  Add(out, Noise(0.3, 0.05, 6000.0, 14000.0, rng), 0.5);
+  return out;
+}
+
+// A body plus a layer at `gain`, drawn in that order.
+std::vector<float> Layered(std::vector<float> body, const std::vector<float>& layer, double gain) {
+  Add(body, layer, gain);
+  return body;
+}
+
+struct DrumVoice {
+  // The drum's level, which sits the kit together: each drum's loudest tenth of a second at a similar
+  // loudness, the small metal and shaker sounds below the drums.
+  float level;
+  // The hit, k being the tuning as a frequency ratio.
+  std::vector<float> (*render)(double k, Rng& rng);
+};
+
+// One voice per drum, in the order of the Drum enum.
+const DrumVoice kDrums[] = {
+    {0.47f,  // Kick
+     [](double k, Rng& rng) {
+       auto body = Tone(0.4, 150.0 * k, 46.0 * k, 0.03, 0.16, 0.0, 1000.0, rng);
+       return Layered(std::move(body), Noise(0.02, 0.004, 1500.0, 6000.0, rng), 0.35);
+     }},
+    {0.33f,  // Snare
+     [](double k, Rng& rng) {
+       auto body = Tone(0.25, 260.0 * k, 180.0 * k, 0.02, 0.06, 0.0, 1000.0, rng);
+       return Layered(std::move(body), Noise(0.3, 0.075, 900.0, 9000.0, rng), 1.6);
+     }},
+    {0.74f,  // Brush
+     [](double, Rng& rng) {
+       auto out = Noise(0.3, 0.09, 1500.0, 7000.0, rng);
+       for (float& s : out) s *= 0.9f;
+       return out;
+     }},
+    {0.8f, Clap},
+    {0.74f,  // HatClosed
+     [](double k, Rng& rng) {
+       auto body = Noise(0.08, 0.018, 7000.0, 16000.0, rng);
+       return Layered(std::move(body), Metal(0.08, 3200.0 * k, 0.015, rng), 0.4);
+     }},
+    {0.5f,  // HatOpen
+     [](double k, Rng& rng) {
+       auto body = Noise(0.4, 0.12, 6500.0, 15000.0, rng);
+       return Layered(std::move(body), Metal(0.4, 3200.0 * k, 0.1, rng), 0.4);
+     }},
+    {0.72f, [](double, Rng& rng) { return Noise(0.09, 0.025, 5000.0, 12000.0, rng); }},  // Shaker
+    {0.6f,  // Tambourine
+     [](double k, Rng& rng) {
+       auto body = Noise(0.22, 0.06, 6000.0, 14000.0, rng);
+       return Layered(std::move(body), Metal(0.22, 4100.0 * k, 0.07, rng), 0.6);
+     }},
+    {0.44f,  // Crash
+     [](double k, Rng& rng) {
+       auto body = Noise(1.6, 0.55, 3500.0, 14000.0, rng);
+       return Layered(std::move(body), Metal(1.6, 520.0 * k, 0.4, rng), 0.3);
+     }},
+    {0.5f,  // Ride
+     [](double k, Rng& rng) {
+       auto body = Metal(0.7, 880.0 * k, 0.25, rng);
+       return Layered(std::move(body), Noise(0.7, 0.08, 6000.0, 13000.0, rng), 0.3);
+     }},
+    {0.49f, [](double k, Rng& rng) { return Tone(0.45, 140.0 * k, 95.0 * k, 0.05, 0.16, 0.2, 800.0, rng); }},  // TomLow
+    {0.51f, [](double k, Rng& rng) { return Tone(0.35, 240.0 * k, 170.0 * k, 0.04, 0.12, 0.2, 1200.0, rng); }},  // TomHigh
+    {0.7f, [](double k, Rng& rng) { return Tone(0.08, 1150.0 * k, 1000.0 * k, 0.01, 0.018, 0.1, 2500.0, rng); }},  // Woodblock
+    {0.97f, [](double k, Rng& rng) { return Tone(0.05, 2600.0 * k, 2400.0 * k, 0.005, 0.008, 0.3, 5000.0, rng); }},  // Tick
+    {0.8f, [](double k, Rng& rng) { return Tone(0.06, 1700.0 * k, 1500.0 * k, 0.005, 0.011, 0.3, 3500.0, rng); }},  // Tock
+    {0.5f, [](double k, Rng& rng) { return Tone(0.5, 120.0 * k, 85.0 * k, 0.04, 0.2, 0.1, 600.0, rng); }},  // Doum
+    {0.66f, [](double k, Rng& rng) { return Tone(0.12, 620.0 * k, 560.0 * k, 0.01, 0.03, 0.6, 3000.0, rng); }},  // Tek
+    {0.57f, SleighBell},
+    {0.41f,  // Timpani
+     [](double k, Rng& rng) {
+       auto body = Tone(1.4, 105.0 * k, 98.0 * k, 0.05, 0.55, 0.15, 400.0, rng);
+       return Layered(std::move(body), Tone(1.4, 105.0 * 1.5 * k, 98.0 * 1.5 * k, 0.05, 0.35, 0.0, 400.0, rng), 0.35);
+     }},
+    {0.82f, [](double k, Rng& rng) { return Tone(0.06, 1800.0 * k, 1700.0 * k, 0.005, 0.01, 1.0, 4000.0, rng); }},  // Rim
+};
+static_assert(sizeof(kDrums) / sizeof(kDrums[0]) == static_cast<size_t>(Drum::Rim) + 1, "one voice per drum");
+
 }  // namespace
 
 std::vector<float> RenderDrum(Drum drum, float velocity, uint64_t seed, double tune) {
   Rng rng(seed);
-  const double k = std::pow(2.0, tune / 12.0);
-  std::vector<float> out;
-  switch (drum) {
-    case Drum::Kick:
-      out = Tone(0.4, 150.0 * k, 46.0 * k, 0.03, 0.16, 0.0, 1000.0, rng);
-      Add(out, Noise(0.02, 0.004, 1500.0, 6000.0, rng), 0.35);
-      break;
-    case Drum::Snare:
-      out = Tone(0.25, 260.0 * k, 180.0 * k, 0.02, 0.06, 0.0, 1000.0, rng);
-      Add(out, Noise(0.3, 0.075, 900.0, 9000.0, rng), 1.6);
-      break;
-    case Drum::Brush:
-      out = Noise(0.3, 0.09, 1500.0, 7000.0, rng);
-      for (float& s : out) s *= 0.9f;
-      break;
-    case Drum::Clap: {
-      out.assign(Frames(0.3), 0.0f);
-      for (int b = 0; b < 4; ++b) {
-        auto burst = Noise(b == 3 ? 0.25 : 0.02, b == 3 ? 0.06 : 0.006, 900.0, 5000.0, rng);
-        size_t off = Frames(0.009 * b);
-        for (size_t i = 0; i < burst.size() && off + i < out.size(); ++i) out[off + i] += burst[i] * 1.5f;
-      }
-      break;
-    }
-    case Drum::HatClosed:
-      out = Noise(0.08, 0.018, 7000.0, 16000.0, rng);
-      Add(out, Metal(0.08, 3200.0 * k, 0.015, rng), 0.4);
-      break;
-    case Drum::HatOpen:
-      out = Noise(0.4, 0.12, 6500.0, 15000.0, rng);
-      Add(out, Metal(0.4, 3200.0 * k, 0.1, rng), 0.4);
-      break;
-    case Drum::Shaker:
-      out = Noise(0.09, 0.025, 5000.0, 12000.0, rng);
-      break;
-    case Drum::Tambourine:
-      out = Noise(0.22, 0.06, 6000.0, 14000.0, rng);
-      Add(out, Metal(0.22, 4100.0 * k, 0.07, rng), 0.6);
-      break;
-    case Drum::Crash:
-      out = Noise(1.6, 0.55, 3500.0, 14000.0, rng);
-      Add(out, Metal(1.6, 520.0 * k, 0.4, rng), 0.3);
-      break;
-    case Drum::Ride:
-      out = Metal(0.7, 880.0 * k, 0.25, rng);
-      Add(out, Noise(0.7, 0.08, 6000.0, 13000.0, rng), 0.3);
-      break;
-    case Drum::TomLow:
-      out = Tone(0.45, 140.0 * k, 95.0 * k, 0.05, 0.16, 0.2, 800.0, rng);
-      break;
-    case Drum::TomHigh:
-      out = Tone(0.35, 240.0 * k, 170.0 * k, 0.04, 0.12, 0.2, 1200.0, rng);
-      break;
-    case Drum::Woodblock:
-      out = Tone(0.08, 1150.0 * k, 1000.0 * k, 0.01, 0.018, 0.1, 2500.0, rng);
-      break;
-    case Drum::Tick:
-      out = Tone(0.05, 2600.0 * k, 2400.0 * k, 0.005, 0.008, 0.3, 5000.0, rng);
-      break;
-    case Drum::Tock:
-      out = Tone(0.06, 1700.0 * k, 1500.0 * k, 0.005, 0.011, 0.3, 3500.0, rng);
-      break;
-    case Drum::Doum:
-      out = Tone(0.5, 120.0 * k, 85.0 * k, 0.04, 0.2, 0.1, 600.0, rng);
-      break;
-    case Drum::Tek:
-      out = Tone(0.12, 620.0 * k, 560.0 * k, 0.01, 0.03, 0.6, 3000.0, rng);
-      break;
-    case Drum::SleighBell: {
-      out.assign(Frames(0.3), 0.0f);
-      for (int b = 0; b < 5; ++b) {
-        auto jingle = Metal(0.2, (2400.0 + 300.0 * b) * k, 0.04, rng);
-        size_t off = Frames(0.012 * b + 0.004 * rng.Unit());
-        for (size_t i = 0; i < jingle.size() && off + i < out.size(); ++i) out[off + i] += jingle[i] * 0.7f;
-      }
-      Add(out, Noise(0.3, 0.05, 6000.0, 14000.0, rng), 0.5);
-      break;
-    }
-    case Drum::Timpani:
-      out = Tone(1.4, 105.0 * k, 98.0 * k, 0.05, 0.55, 0.15, 400.0, rng);
-      Add(out, Tone(1.4, 105.0 * 1.5 * k, 98.0 * 1.5 * k, 0.05, 0.35, 0.0, 400.0, rng), 0.35);
-      break;
-    case Drum::Rim:
-      out = Tone(0.06, 1800.0 * k, 1700.0 * k, 0.005, 0.01, 1.0, 4000.0, rng);
-      break;
-  }
+  const DrumVoice& voice = kDrums[static_cast<size_t>(drum)];
+  std::vector<float> out = voice.render(std::pow(2.0, tune / 12.0), rng);
   Tail(out);
-  // Levels that sit the kit together: each drum's loudest tenth of a second at a similar loudness,
-  // the small metal and shaker sounds below the drums.
-  static const float kLevel[] = {
-      0.47f,  // Kick
-      0.33f,  // Snare
-      0.74f,  // Brush
-      0.8f,   // Clap
-      0.74f,  // HatClosed
-      0.5f,   // HatOpen
-      0.72f,  // Shaker
-      0.6f,   // Tambourine
-      0.44f,  // Crash
-      0.5f,   // Ride
-      0.49f,  // TomLow
-      0.51f,  // TomHigh
-      0.7f,   // Woodblock
-      0.97f,  // Tick
-      0.8f,   // Tock
-      0.5f,   // Doum
-      0.66f,  // Tek
-      0.57f,  // SleighBell
-      0.41f,  // Timpani
-      0.82f,  // Rim
-  };
-  static_assert(sizeof(kLevel) / sizeof(kLevel[0]) == static_cast<size_t>(Drum::Rim) + 1, "one level per drum");
-  const float g = velocity * kLevel[static_cast<size_t>(drum)];
+  const float g = velocity * voice.level;
   for (float& s : out) s *= g;
   return out;
 }

@@ -309,6 +309,17 @@ void RunPattern(Song& song, Voice& v, const std::vector<ChordSpan>& prog, const 
   flush();
 }
 
+// A loop's tails past its end wrap into its start, so the loop has no seam.
+void FoldLoop(Buffer& b, size_t length) {
+  for (size_t i = length; i < b.Frames(); ++i) {
+    b.left[i % length] += b.left[i];
+    b.right[i % length] += b.right[i];
+  }
+  b.Resize(length);
+  b.left.shrink_to_fit();
+  b.right.shrink_to_fit();
+}
+
 // With AUDIOGEN_STEMS set, prints each part's peak and RMS level: the numbers to balance a mix by.
 void ReportStem(const char* kind, uint64_t index, const Buffer& bus, float gain) {
   if (!std::getenv("AUDIOGEN_STEMS") || bus.Frames() == 0) return;
@@ -369,10 +380,8 @@ void Song::Comp(Voice& v, const std::vector<ChordSpan>& prog, const std::string&
   });
 }
 
-Buffer Song::Render(bool loop) const {
+void Song::MixVoices(Buses& buses, uint64_t& part) const {
   const size_t length = Frames(LengthSeconds());
-  Buffer dry(length), wetRoom(length), wetEcho(length);
-  uint64_t voiceIndex = 0;
   for (const auto& vp : voices_) {
     const Voice& v = *vp;
     Buffer bus(length);
@@ -384,85 +393,98 @@ Buffer Song::Render(bool loop) const {
       n.midi = ev.midi;
       n.velocity = ev.velocity;
       n.slideFrom = ev.slide;
-      auto samples = RenderNote(v.patch_, n, Mix(Mix(seed_, voiceIndex), evIndex++));
+      auto samples = RenderNote(v.patch_, n, Mix(Mix(seed_, part), evIndex++));
       bus.MixMono(samples, Frames(n.start), 1.0f, v.pan_);
     }
-    ReportStem("voice", voiceIndex, bus, v.gain_);
-    dry.MixIn(bus, 0, v.gain_);
-    if (v.reverb_ > 0.0f) wetRoom.MixIn(bus, 0, v.gain_ * v.reverb_);
-    if (v.echo_ > 0.0f) wetEcho.MixIn(bus, 0, v.gain_ * v.echo_);
-    ++voiceIndex;
+    ReportStem("voice", part, bus, v.gain_);
+    buses.dry.MixIn(bus, 0, v.gain_);
+    if (v.reverb_ > 0.0f) buses.room.MixIn(bus, 0, v.gain_ * v.reverb_);
+    if (v.echo_ > 0.0f) buses.echo.MixIn(bus, 0, v.gain_ * v.echo_);
+    ++part;
   }
+}
+
+void Song::MixDrums(Buses& buses, uint64_t& part) const {
+  const size_t length = Frames(LengthSeconds());
   for (const auto& kp : kits_) {
     const DrumKit& k = *kp;
     Buffer bus(length);
     uint64_t hitIndex = 0;
     for (const auto& h : k.hits_) {
-      auto samples = RenderDrum(h.drum, h.velocity, Mix(Mix(seed_, 1000 + voiceIndex), hitIndex++), h.tune);
+      auto samples = RenderDrum(h.drum, h.velocity, Mix(Mix(seed_, 1000 + part), hitIndex++), h.tune);
       bus.MixMono(samples, Frames(Seconds(h.step)), 1.0f, h.pan);
     }
-    ReportStem("drums", voiceIndex, bus, k.gain_);
-    dry.MixIn(bus, 0, k.gain_);
-    if (k.reverb_ > 0.0f) wetRoom.MixIn(bus, 0, k.gain_ * k.reverb_);
-    ++voiceIndex;
+    ReportStem("drums", part, bus, k.gain_);
+    buses.dry.MixIn(bus, 0, k.gain_);
+    if (k.reverb_ > 0.0f) buses.room.MixIn(bus, 0, k.gain_ * k.reverb_);
+    ++part;
   }
-  if (surfGain_ > 0.0f) {
-    // Waves: noise through a low pass whose level and brightness swell slowly. For a loop the
-    // swell period is fitted to a whole number of swells over the track.
-    Buffer surf(length);
-    double period = surfPeriod_;
-    if (loop && length > 0) period = LengthSeconds() / std::max(1.0, std::round(LengthSeconds() / surfPeriod_));
-    Rng rng(Mix(seed_, 77));
-    Svf fl, fr;
-    for (size_t i = 0; i < length; ++i) {
-      double t = static_cast<double>(i) / kSampleRate;
-      double swell = 0.5 - 0.5 * std::cos(kTwoPi * t / period);
-      swell = swell * swell;
-      if ((i & 63) == 0) {
-        fl.Set(300.0 + 1800.0 * swell, 0.6);
-        fr.Set(320.0 + 1700.0 * swell, 0.6);
-      }
-      fl.Process(rng.Bipolar());
-      fr.Process(rng.Bipolar());
-      surf.left[i] = static_cast<float>(fl.low * (0.15 + swell));
-      surf.right[i] = static_cast<float>(fr.low * (0.15 + swell));
+}
+
+// Waves: noise through a low pass whose level and brightness swell slowly. For a loop the swell period
+// is fitted to a whole number of swells over the track.
+void Song::MixSurf(Buses& buses, bool loop) const {
+  if (surfGain_ <= 0.0f) return;
+  const size_t length = Frames(LengthSeconds());
+  Buffer surf(length);
+  double period = surfPeriod_;
+  if (loop && length > 0) period = LengthSeconds() / std::max(1.0, std::round(LengthSeconds() / surfPeriod_));
+  Rng rng(Mix(seed_, 77));
+  Svf fl, fr;
+  for (size_t i = 0; i < length; ++i) {
+    double t = static_cast<double>(i) / kSampleRate;
+    double swell = 0.5 - 0.5 * std::cos(kTwoPi * t / period);
+    swell = swell * swell;
+    if ((i & 63) == 0) {
+      fl.Set(300.0 + 1800.0 * swell, 0.6);
+      fr.Set(320.0 + 1700.0 * swell, 0.6);
     }
-    dry.MixIn(surf, 0, surfGain_);
-    wetRoom.MixIn(surf, 0, surfGain_ * 0.3f);
+    fl.Process(rng.Bipolar());
+    fr.Process(rng.Bipolar());
+    surf.left[i] = static_cast<float>(fl.low * (0.15 + swell));
+    surf.right[i] = static_cast<float>(fr.low * (0.15 + swell));
   }
-  auto fold = [&](Buffer& b) {
-    if (!loop || length == 0) return;
-    for (size_t i = length; i < b.Frames(); ++i) {
-      b.left[i % length] += b.left[i];
-      b.right[i % length] += b.right[i];
-    }
-    b.Resize(length);
-    b.left.shrink_to_fit();
-    b.right.shrink_to_fit();
-  };
-  fold(dry);
-  fold(wetRoom);
-  fold(wetEcho);
-  const size_t total = std::max({dry.Frames(), wetRoom.Frames(), wetEcho.Frames()});
+  buses.dry.MixIn(surf, 0, surfGain_);
+  buses.room.MixIn(surf, 0, surfGain_ * 0.3f);
+}
+
+void Song::MixSends(Buses& buses, bool loop) const {
+  const size_t length = Frames(LengthSeconds());
+  if (loop && length > 0) {
+    FoldLoop(buses.dry, length);
+    FoldLoop(buses.room, length);
+    FoldLoop(buses.echo, length);
+  }
+  const size_t total = std::max({buses.dry.Frames(), buses.room.Frames(), buses.echo.Frames()});
   // A track that ends rings out: room for the reverb tail.
   const size_t withTail = loop ? total : total + Frames(2.5);
-  dry.Resize(withTail);
-  wetRoom.Resize(withTail);
-  wetEcho.Resize(withTail);
+  buses.dry.Resize(withTail);
+  buses.room.Resize(withTail);
+  buses.echo.Resize(withTail);
   // Each send is freed as soon as its effect is mixed in, so that at most four tracks' worth is held.
   {
     Buffer room;
-    Reverberate(wetRoom, room, room_, loop);
-    wetRoom = Buffer();
-    dry.MixIn(room, 0);
+    Reverberate(buses.room, room, room_, loop);
+    buses.room = Buffer();
+    buses.dry.MixIn(room, 0);
   }
   {
     Buffer echo;
-    Echo(wetEcho, echo, echo_, loop);
-    wetEcho = Buffer();
-    dry.MixIn(echo, 0);
+    Echo(buses.echo, echo, echo_, loop);
+    buses.echo = Buffer();
+    buses.dry.MixIn(echo, 0);
   }
-  return dry;
+}
+
+Buffer Song::Render(bool loop) const {
+  const size_t length = Frames(LengthSeconds());
+  Buses buses{Buffer(length), Buffer(length), Buffer(length)};
+  uint64_t part = 0;
+  MixVoices(buses, part);
+  MixDrums(buses, part);
+  MixSurf(buses, loop);
+  MixSends(buses, loop);
+  return std::move(buses.dry);
 }
 
 }  // namespace audiogen

@@ -145,6 +145,16 @@ class Song {
   struct TempoMark {
     double step, bpm;
   };
+  // The three buses a track is mixed on: dry, and the sends into the room and the echo.
+  struct Buses {
+    Buffer dry, room, echo;
+  };
+  // Each part adds itself to the buses; `part` numbers the parts, so each draws its own randomness.
+  void MixVoices(Buses& buses, uint64_t& part) const;
+  void MixDrums(Buses& buses, uint64_t& part) const;
+  void MixSurf(Buses& buses, bool loop) const;
+  // Folds or extends the buses and mixes the room and the echo into the dry bus.
+  void MixSends(Buses& buses, bool loop) const;
   int beatsPerBar_, stepsPerBeat_;
   uint64_t seed_;
   std::vector<TempoMark> tempo_;
