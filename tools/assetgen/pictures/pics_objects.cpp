@@ -52,26 +52,20 @@ PQ_ASSET("break_block_sprite_sheet.png", 128, 64) {
 
 // The cannon, 128 x 75 frames, firing towards the top of the frame: frame 0 idle, then 22 firing
 // frames (row 0 from x 128, rows 75 and 150).
-void DrawCannonFrame(Canvas& c, Rng& rng, double ox, double oy, int f) {
-  // f: -1 idle, 0..21 firing.
-  const double t = f < 0 ? 0 : f / 21.0;
-  // Recoil: the barrel drops quickly, then creeps back.
-  double recoil = 0;
-  if (f >= 0) recoil = f < 3 ? f * 2.5 : std::max(0.0, 7.5 * (1 - (f - 3) / 12.0));
-  const double cx = ox + 64;
-  SaveState save(c.cr());
-  cairo_rectangle(c.cr(), ox, oy, 128, 75);
-  cairo_clip(c.cr());
-  // Smoke puffs rising and fading after the shot.
-  if (f >= 2) {
-    for (int i = 0; i < 4; ++i) {
-      const double age = (f - 2) / 19.0;
-      const double r = 4 + age * 10 + i * 1.5;
-      const double x = cx + (i - 1.5) * (6 + age * 10), y = oy + 18 - age * 14 - i * 1.5;
-      crayon::FillEllipse(c, rng, x, y, r, r * 0.85, Wax(Rgba::Grey(0.92, 0.9 * (1 - age))));
-    }
+// Smoke puffs rising and fading after the shot.
+void CannonSmoke(Canvas& c, Rng& rng, double cx, double oy, int f) {
+  if (f < 2) return;
+  for (int i = 0; i < 4; ++i) {
+    const double age = (f - 2) / 19.0;
+    const double r = 4 + age * 10 + i * 1.5;
+    const double x = cx + (i - 1.5) * (6 + age * 10), y = oy + 18 - age * 14 - i * 1.5;
+    crayon::FillEllipse(c, rng, x, y, r, r * 0.85, Wax(Rgba::Grey(0.92, 0.9 * (1 - age))));
   }
-  // Base: a snowy wooden carriage with two wheels.
+}
+
+// Base: a snowy wooden carriage with two wheels, which turn a little as the cannon recoils.
+void CannonCarriage(Canvas& c, Rng& rng, double cx, double oy, int f) {
+  const double t = f < 0 ? 0 : f / 21.0;
   const Rgba wood = Rgba::Hex(0xFF9A6434);
   crayon::Shape(c, rng, {{cx - 34, oy + 60}, {cx - 26, oy + 44}, {cx + 26, oy + 44}, {cx + 34, oy + 60}}, Wax(wood), Ink(2.4));
   for (int s = -1; s <= 1; s += 2) {
@@ -84,10 +78,13 @@ void DrawCannonFrame(Canvas& c, Rng& rng, double ox, double oy, int f) {
                    Pt{cx + s * 24 + std::cos(aa) * 9, oy + 62 + std::sin(aa) * 9}, Ink(1.6, Rgba::Hex(0xFFC89A5A)));
     }
   }
-  // Barrel: an iron tube tapering from a rounded breech up to a flared muzzle with its dark bore,
-  // held between the carriage cheeks by a trunnion; a red band round the middle.
-  const double top = oy + 10 + recoil, bottom = oy + 52;
-  const Rgba iron = Rgba::Hex(0xFF4E5464);
+}
+
+const Rgba kIron = Rgba::Hex(0xFF4E5464);
+
+// Barrel: an iron tube tapering from a rounded breech up to the muzzle, held between the carriage
+// cheeks by a trunnion; a red band round the middle.
+void CannonBarrel(Canvas& c, Rng& rng, double cx, double top, double bottom) {
   std::vector<Pt> barrel = {{cx - 8.5, top + 7}, {cx - 13, bottom - 6}};
   for (int i = 0; i <= 10; ++i) {
     const double a = kPi - i * kPi / 10;
@@ -95,36 +92,60 @@ void DrawCannonFrame(Canvas& c, Rng& rng, double ox, double oy, int f) {
   }
   barrel.push_back(Pt{cx + 13, bottom - 6});
   barrel.push_back(Pt{cx + 8.5, top + 7});
-  crayon::FillPolygon(c, rng, barrel, Wax(iron));
+  crayon::FillPolygon(c, rng, barrel, Wax(kIron));
   crayon::Line(c, rng, Pt{cx - 5, top + 9}, Pt{cx - 8, bottom - 6}, Ink(2.2, Rgba::Hex(0xFF9AA4B8)));
   crayon::Polyline(c, rng, barrel, true, Ink(2.6));
   const double band = top + 20;
   crayon::Shape(c, rng, {{cx - 10.5, band}, {cx + 10.5, band}, {cx + 11.5, band + 5}, {cx - 11.5, band + 5}}, Wax(CrayonRed()), Ink(1.6));
-  crayon::Shape(c, rng, {{cx - 13, bottom - 10}, {cx + 13, bottom - 10}, {cx + 13, bottom - 6}, {cx - 13, bottom - 6}}, Wax(iron.Shade(0.8)), Ink(1.6));
-  crayon::FillEllipse(c, rng, cx, bottom + 4.5, 4, 3.5, Wax(iron.Shade(0.8)));
+  crayon::Shape(c, rng, {{cx - 13, bottom - 10}, {cx + 13, bottom - 10}, {cx + 13, bottom - 6}, {cx - 13, bottom - 6}}, Wax(kIron.Shade(0.8)), Ink(1.6));
+  crayon::FillEllipse(c, rng, cx, bottom + 4.5, 4, 3.5, Wax(kIron.Shade(0.8)));
   crayon::Ellipse(c, rng, cx, bottom + 4.5, 4, 3.5, Ink(1.8));
-  // Muzzle: a wider lip ring and the bore inside it.
+}
+
+// Muzzle: a wider lip ring and the dark bore inside it.
+void CannonMuzzle(Canvas& c, Rng& rng, double cx, double top) {
   const std::vector<Pt> lip = {{cx - 12, top + 7}, {cx - 12.5, top + 1}, {cx + 12.5, top + 1}, {cx + 12, top + 7}};
-  crayon::Shape(c, rng, lip, Wax(iron.Shade(1.15)), Ink(2.2));
-  crayon::FillEllipse(c, rng, cx, top + 1.5, 11, 3.6, Wax(iron.Shade(1.2)));
+  crayon::Shape(c, rng, lip, Wax(kIron.Shade(1.15)), Ink(2.2));
+  crayon::FillEllipse(c, rng, cx, top + 1.5, 11, 3.6, Wax(kIron.Shade(1.2)));
   crayon::FillEllipse(c, rng, cx, top + 1.5, 7.5, 2.6, Wax(Rgba::Hex(0xFF111217)));
   crayon::Ellipse(c, rng, cx, top + 1.5, 11, 3.6, Ink(1.8));
+}
+
+// Muzzle flash in the first frames.
+void MuzzleFlash(Canvas& c, Rng& rng, double cx, double top, int f) {
+  if (f < 0 || f >= 6) return;
+  const double s = f < 2 ? 0.6 + f * 0.4 : 1.4 - (f - 2) * 0.3;
+  std::vector<Pt> flash;
+  for (int i = 0; i < 12; ++i) {
+    const double a = -kPi + i * kPi / 11, r = (i % 2 ? 5 : 10) * s;  // stays below the frame top
+    flash.push_back(Pt{cx + std::cos(a) * r * 1.6, top + 1 + std::sin(a) * r});
+  }
+  crayon::FillPolygon(c, rng, flash, Wax(CrayonYellow()));
+  crayon::Polyline(c, rng, flash, true, Ink(1.8, CrayonOrange()));
+}
+
+// The cannon, 128 x 75 frames, firing towards the top of the frame: frame 0 idle, then 22 firing
+// frames (row 0 from x 128, rows 75 and 150).
+void DrawCannonFrame(Canvas& c, Rng& rng, double ox, double oy, int f) {
+  // f: -1 idle, 0..21 firing.
+  // Recoil: the barrel drops quickly, then creeps back.
+  double recoil = 0;
+  if (f >= 0) recoil = f < 3 ? f * 2.5 : std::max(0.0, 7.5 * (1 - (f - 3) / 12.0));
+  const double cx = ox + 64;
+  SaveState save(c.cr());
+  cairo_rectangle(c.cr(), ox, oy, 128, 75);
+  cairo_clip(c.cr());
+  CannonSmoke(c, rng, cx, oy, f);
+  CannonCarriage(c, rng, cx, oy, f);
+  const double top = oy + 10 + recoil, bottom = oy + 52;
+  CannonBarrel(c, rng, cx, top, bottom);
+  CannonMuzzle(c, rng, cx, top);
   // Trunnion pins on the carriage cheeks.
   for (int s = -1; s <= 1; s += 2) {
-    crayon::FillEllipse(c, rng, cx + s * 14, oy + 44 + recoil * 0.3, 3.5, 3.5, Wax(iron.Shade(0.7)));
+    crayon::FillEllipse(c, rng, cx + s * 14, oy + 44 + recoil * 0.3, 3.5, 3.5, Wax(kIron.Shade(0.7)));
     crayon::Ellipse(c, rng, cx + s * 14, oy + 44 + recoil * 0.3, 3.5, 3.5, Ink(1.6));
   }
-  // Muzzle flash in the first frames.
-  if (f >= 0 && f < 6) {
-    const double s = f < 2 ? 0.6 + f * 0.4 : 1.4 - (f - 2) * 0.3;
-    std::vector<Pt> flash;
-    for (int i = 0; i < 12; ++i) {
-      const double a = -kPi + i * kPi / 11, r = (i % 2 ? 5 : 10) * s;  // stays below the frame top
-      flash.push_back(Pt{cx + std::cos(a) * r * 1.6, top + 1 + std::sin(a) * r});
-    }
-    crayon::FillPolygon(c, rng, flash, Wax(CrayonYellow()));
-    crayon::Polyline(c, rng, flash, true, Ink(1.8, CrayonOrange()));
-  }
+  MuzzleFlash(c, rng, cx, top, f);
   // Snow on the carriage.
   crayon::FillEllipse(c, rng, cx - 22, oy + 45, 8, 2.5, Wax(Rgba::Hex(0xFFFFFFFF)));
   crayon::FillEllipse(c, rng, cx + 20, oy + 45, 9, 2.5, Wax(Rgba::Hex(0xFFFFFFFF)));

@@ -7,7 +7,6 @@
 #include "pictures/worlds.h"
 
 #include <cmath>
-#include <functional>
 
 namespace assetgen {
 namespace {
@@ -64,80 +63,83 @@ void BigArrow(Canvas& c, Rng& rng, double angle, const Rgba& col) {
   crayon::Shape(c, rng, shape, Wax(col), Ink(3.0));
 }
 
+struct Sign {
+  const char* name;
+  void (*draw)(Canvas&, Rng&);
+};
+
+// Every hint sign: a text board, or a picture board with what the hint is about.
+const Sign kSigns[] = {
+    {"hint_blank.png", [](Canvas& c, Rng& r) { TextBoard(c, r); }},
+    {"hint_level_draw.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); }},
+    {"hint_level_draw_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); BeatenStar(c, r); }},
+    {"hint_level_draw_no.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); }},
+    {"hint_draw_no_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); BeatenStar(c, r); }},
+    {"hint_draw_no_beatdesert.png",
+     [](Canvas& c, Rng& r) { TextBoard(c, r, Rgba::Hex(0xFFF8E2B0)); DrawBadge(c, r, false); BeatenStar(c, r); }},
+    {"hint_question.png",
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r);
+       crayon::TextCentered(c, r, "?", 64, 22, 56, Ink(8, CrayonPurple()));
+     }},
+    {"hint_movement.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       Buddy(c, r, 64, 78, 56, Rgba::Hex(0xFFF4F4F4), 1);
+       Arrow(c, r, Pt{42, 52}, Pt{16, 52}, Ink(4, CrayonBlue()), 10);
+       Arrow(c, r, Pt{86, 52}, Pt{112, 52}, Ink(4, CrayonBlue()), 10);
+       Key(c, r, 14, 70, 24, 24, "A", 12);
+       Key(c, r, 90, 70, 24, 24, "D", 12);
+     }},
+    {"hint_jump.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       Buddy(c, r, 52, 70, 50, Rgba::Hex(0xFFF4F4F4), 2);
+       Arrow(c, r, Pt{94, 86}, Pt{94, 18}, Ink(4.5, CrayonGreen()), 12);
+       Key(c, r, 14, 72, 24, 24, "W", 12);
+     }},
+    {"hint_draw.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       Mouse(c, r, 16, 30, 0.8);
+       for (int i = 0; i < 3; ++i) {
+         crayon::FillRect(c, r, 54 + i * 18, 76 - i * 14, 18, 18, Wax(Rgba::Hex(0xFFB8C8E8)));
+         crayon::Rect(c, r, 54 + i * 18, 76 - i * 14, 18, 18, Ink(2.0));
+       }
+       CrayonStick(c, r, Pt{104, 42}, Pt{112, 10}, 10, CrayonBlue(), 1.8);
+     }},
+    {"hint_highjump.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       Buddy(c, r, 44, 90, 46, CrayonGreen().Shade(1.5), 2);
+       Arrow(c, r, Pt{88, 92}, Pt{88, 40}, Ink(4.5, CrayonGreen()), 12);
+       Arrow(c, r, Pt{88, 56}, Pt{88, 14}, Ink(4.5, CrayonGreen()), 12);
+     }},
+    {"hint_up.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 2, CrayonGreen()); }},
+    {"hint_down.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 2, CrayonGreen()); }},
+    {"hint_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi, CrayonGreen()); }},
+    {"hint_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 0, CrayonGreen()); }},
+    {"hint_up_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -3 * kPi / 4, CrayonGreen()); }},
+    {"hint_up_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 4, CrayonGreen()); }},
+    {"hint_down_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 3 * kPi / 4, CrayonGreen()); }},
+    {"hint_down_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 4, CrayonGreen()); }},
+    {"hint_no_draw.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       CrayonStick(c, r, Pt{40, 82}, Pt{92, 24}, 20, CrayonBlue(), 2.4);
+       crayon::Ellipse(c, r, 64, 54, 38, 38, Ink(7, CrayonRed()));
+       crayon::Line(c, r, Pt{38, 80}, Pt{90, 28}, Ink(7, CrayonRed()));
+     }},
+    {"hint_exit.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r, Rgba::Hex(0xFF5FB44A));
+       crayon::TextCentered(c, r, "EXIT", 64, 16, 26, Ink(4.5, Rgba::Hex(0xFFFFFFFF)));
+       Arrow(c, r, Pt{30, 74}, Pt{98, 74}, Ink(6, Rgba::Hex(0xFFFFFFFF)), 14);
+     }},
+};
+
 void RegisterSigns() {
-  struct Sign {
-    const char* name;
-    std::function<void(Canvas&, Rng&)> draw;
-  };
-  const std::vector<Sign> signs = {
-      {"hint_blank.png", [](Canvas& c, Rng& r) { TextBoard(c, r); }},
-      {"hint_level_draw.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); }},
-      {"hint_level_draw_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); BeatenStar(c, r); }},
-      {"hint_level_draw_no.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); }},
-      {"hint_draw_no_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); BeatenStar(c, r); }},
-      {"hint_draw_no_beatdesert.png",
-       [](Canvas& c, Rng& r) { TextBoard(c, r, Rgba::Hex(0xFFF8E2B0)); DrawBadge(c, r, false); BeatenStar(c, r); }},
-      {"hint_question.png",
-       [](Canvas& c, Rng& r) {
-         TextBoard(c, r);
-         crayon::TextCentered(c, r, "?", 64, 22, 56, Ink(8, CrayonPurple()));
-       }},
-      {"hint_movement.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r);
-         Buddy(c, r, 64, 78, 56, Rgba::Hex(0xFFF4F4F4), 1);
-         Arrow(c, r, Pt{42, 52}, Pt{16, 52}, Ink(4, CrayonBlue()), 10);
-         Arrow(c, r, Pt{86, 52}, Pt{112, 52}, Ink(4, CrayonBlue()), 10);
-         Key(c, r, 14, 70, 24, 24, "A", 12);
-         Key(c, r, 90, 70, 24, 24, "D", 12);
-       }},
-      {"hint_jump.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r);
-         Buddy(c, r, 52, 70, 50, Rgba::Hex(0xFFF4F4F4), 2);
-         Arrow(c, r, Pt{94, 86}, Pt{94, 18}, Ink(4.5, CrayonGreen()), 12);
-         Key(c, r, 14, 72, 24, 24, "W", 12);
-       }},
-      {"hint_draw.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r);
-         Mouse(c, r, 16, 30, 0.8);
-         for (int i = 0; i < 3; ++i) {
-           crayon::FillRect(c, r, 54 + i * 18, 76 - i * 14, 18, 18, Wax(Rgba::Hex(0xFFB8C8E8)));
-           crayon::Rect(c, r, 54 + i * 18, 76 - i * 14, 18, 18, Ink(2.0));
-         }
-         CrayonStick(c, r, Pt{104, 42}, Pt{112, 10}, 10, CrayonBlue(), 1.8);
-       }},
-      {"hint_highjump.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r);
-         Buddy(c, r, 44, 90, 46, CrayonGreen().Shade(1.5), 2);
-         Arrow(c, r, Pt{88, 92}, Pt{88, 40}, Ink(4.5, CrayonGreen()), 12);
-         Arrow(c, r, Pt{88, 56}, Pt{88, 14}, Ink(4.5, CrayonGreen()), 12);
-       }},
-      {"hint_up.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 2, CrayonGreen()); }},
-      {"hint_down.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 2, CrayonGreen()); }},
-      {"hint_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi, CrayonGreen()); }},
-      {"hint_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 0, CrayonGreen()); }},
-      {"hint_up_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -3 * kPi / 4, CrayonGreen()); }},
-      {"hint_up_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 4, CrayonGreen()); }},
-      {"hint_down_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 3 * kPi / 4, CrayonGreen()); }},
-      {"hint_down_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 4, CrayonGreen()); }},
-      {"hint_no_draw.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r);
-         CrayonStick(c, r, Pt{40, 82}, Pt{92, 24}, 20, CrayonBlue(), 2.4);
-         crayon::Ellipse(c, r, 64, 54, 38, 38, Ink(7, CrayonRed()));
-         crayon::Line(c, r, Pt{38, 80}, Pt{90, 28}, Ink(7, CrayonRed()));
-       }},
-      {"hint_exit.png",
-       [](Canvas& c, Rng& r) {
-         PictureBoard(c, r, Rgba::Hex(0xFF5FB44A));
-         crayon::TextCentered(c, r, "EXIT", 64, 16, 26, Ink(4.5, Rgba::Hex(0xFFFFFFFF)));
-         Arrow(c, r, Pt{30, 74}, Pt{98, 74}, Ink(6, Rgba::Hex(0xFFFFFFFF)), 14);
-       }},
-  };
-  for (const Sign& s : signs)
+  for (const Sign& s : kSigns)
     RegisterAsset(s.name, 128, 128, [s](Asset& a) {
       s.draw(a.canvas, a.rng);
       a.Cut(0, 0, 128, 128);
