@@ -30,11 +30,8 @@ void BodyRect(const ChalkPose& p, double& x0, double& y0, double& x1, double& y1
   y0 = 22 + 8 * sq;
 }
 
-void DrawChalk(Kit& k, const ChalkPose& p) {
-  double x0, y0, x1, y1;
-  BodyRect(p, x0, y0, x1, y1);
-  const double w = x1 - x0, h = y1 - y0;
-  // Main block with rounded lower corners and a crisp flat top.
+// Main block with rounded lower corners and a crisp flat top.
+std::vector<Pt> ChalkOutline(double x0, double y0, double x1, double y1) {
   std::vector<Pt> body = {{x0 + 3, y0}, {x1 - 3, y0}};
   for (int i = 0; i <= 5; ++i) {  // right side, rounded bottom corner
     const double a = kPi / 2 * i / 5;
@@ -46,6 +43,12 @@ void DrawChalk(Kit& k, const ChalkPose& p) {
   }
   body.insert(body.begin() + 2, Pt{x1, y0 + 3});
   body.push_back(Pt{x0, y0 + 3});
+  return body;
+}
+
+void DrawChalkBody(Kit& k, const ChalkPose& p, double x0, double y0, double x1, double y1) {
+  const double w = x1 - x0, h = y1 - y0;
+  const std::vector<Pt> body = ChalkOutline(x0, y0, x1, y1);
   k.Solid(10, body, kChalk, 0.25);
   // Blue-grey shade along the bottom and the left end, the round of the stick.
   k.Solid(11, {{x0 + 2, y1 - 20}, {x1 - 2, y1 - 20}, {x1 - 6, y1 - 4}, {x1 - 14, y1 - 1}, {x0 + 14, y1 - 1}, {x0 + 6, y1 - 4}},
@@ -66,33 +69,34 @@ void DrawChalk(Kit& k, const ChalkPose& p) {
   k.Stroke(16, body, true, kLine, 2.4);
   // A firm top edge for standing on.
   k.Seg(17, Pt{x0 + 3, y0}, Pt{x1 - 3, y0}, kLine, 2.6);
+}
 
-  // Face.
-  const double cx = (x0 + x1) / 2 - 4, cy = y0 + h * 0.46;
-  for (int e = 0; e < 2; ++e) {
-    const double side = e == 0 ? -1.0 : 1.0;
-    const Pt c{cx + side * 15, cy};
-    if (p.shut) {
-      k.Stroke(20 + e, {c + Pt{-6 * side, -4}, c + Pt{5 * side, 0}, c + Pt{-6 * side, 4}}, false, kFace, 2.4);
-    } else {
-      const double open = 1.0 - 0.25 * (1.0 - p.fierce) + 0.0;
-      k.Disc(22 + e, c, 7.0, 8.5 * open, Rgba::Grey(1.0), kFace, 1.8);
-      k.Dot(c + Pt{-side * 1.0 + 0.5, p.look_y * (0.6 + 0.6 * p.fierce)}, 3.6 - 0.8 * p.fierce, Rgba::Grey(0.06));
-      k.Dot(c + Pt{-side * 1.0 - 0.7, p.look_y - 1.4}, 1.0, Rgba::Grey(1.0));
-      // Lids: heavy when calm, none when furious.
-      if (p.fierce < 0.9) {
-        const double lid = 8.5 * open * (1.0 - p.fierce) * 0.9;
-        k.Solid(24 + e, {c + Pt{-7.5, -9.5}, c + Pt{7.5, -9.5}, c + Pt{7.5, -8.5 * open + lid}, c + Pt{-7.5, -8.5 * open + lid}},
-                kChalk, 0.25);
-        k.Seg(26 + e, c + Pt{-7.2, -8.5 * open + lid}, c + Pt{7.2, -8.5 * open + lid}, kFace, 1.6);
-      }
+// Eye e (0 left, 1 right) centred on c, with its lid and brow.
+void DrawChalkEye(Kit& k, const ChalkPose& p, int e, Pt c) {
+  const double side = e == 0 ? -1.0 : 1.0;
+  if (p.shut) {
+    k.Stroke(20 + e, {c + Pt{-6 * side, -4}, c + Pt{5 * side, 0}, c + Pt{-6 * side, 4}}, false, kFace, 2.4);
+  } else {
+    const double open = 1.0 - 0.25 * (1.0 - p.fierce) + 0.0;
+    k.Disc(22 + e, c, 7.0, 8.5 * open, Rgba::Grey(1.0), kFace, 1.8);
+    k.Dot(c + Pt{-side * 1.0 + 0.5, p.look_y * (0.6 + 0.6 * p.fierce)}, 3.6 - 0.8 * p.fierce, Rgba::Grey(0.06));
+    k.Dot(c + Pt{-side * 1.0 - 0.7, p.look_y - 1.4}, 1.0, Rgba::Grey(1.0));
+    // Lids: heavy when calm, none when furious.
+    if (p.fierce < 0.9) {
+      const double lid = 8.5 * open * (1.0 - p.fierce) * 0.9;
+      k.Solid(24 + e, {c + Pt{-7.5, -9.5}, c + Pt{7.5, -9.5}, c + Pt{7.5, -8.5 * open + lid}, c + Pt{-7.5, -8.5 * open + lid}},
+              kChalk, 0.25);
+      k.Seg(26 + e, c + Pt{-7.2, -8.5 * open + lid}, c + Pt{7.2, -8.5 * open + lid}, kFace, 1.6);
     }
-    // Brows: level when calm, a deep V when furious.
-    const double tilt = 2.0 + 7.0 * p.fierce;
-    k.Seg(28 + e, c + Pt{-side * 9.5, -13 + tilt * 0.8 - 2.5}, c + Pt{side * 8.5, -13 - tilt * 0.2 - 1.5 * p.grin},
-          kFace, 3.0);
   }
-  const Pt m{cx, cy + 21};
+  // Brows: level when calm, a deep V when furious.
+  const double tilt = 2.0 + 7.0 * p.fierce;
+  k.Seg(28 + e, c + Pt{-side * 9.5, -13 + tilt * 0.8 - 2.5}, c + Pt{side * 8.5, -13 - tilt * 0.2 - 1.5 * p.grin},
+        kFace, 3.0);
+}
+
+// The mouth centred on m: a grin, bared teeth when fierce, a frown otherwise.
+void DrawChalkMouth(Kit& k, const ChalkPose& p, Pt m) {
   if (p.grin > 0) {
     k.Stroke(30, Curve(m + Pt{-11, -2}, m + Pt{1, 5 * p.grin}, m + Pt{11, -3}), false, kFace, 2.2);
   } else if (p.fierce > 0.3) {
@@ -104,6 +108,15 @@ void DrawChalk(Kit& k, const ChalkPose& p) {
   } else {
     k.Stroke(36, Curve(m + Pt{-10, 1}, m + Pt{0, -2.5}, m + Pt{10, 1}), false, kFace, 2.2);
   }
+}
+
+void DrawChalk(Kit& k, const ChalkPose& p) {
+  double x0, y0, x1, y1;
+  BodyRect(p, x0, y0, x1, y1);
+  DrawChalkBody(k, p, x0, y0, x1, y1);
+  const double cx = (x0 + x1) / 2 - 4, cy = y0 + (y1 - y0) * 0.46;
+  for (int e = 0; e < 2; ++e) DrawChalkEye(k, p, e, Pt{cx + (e == 0 ? -1.0 : 1.0) * 15, cy});
+  DrawChalkMouth(k, p, Pt{cx, cy + 21});
 }
 
 // Dust puffs rolling out from under the block on landing (t from 0 to 1).

@@ -136,44 +136,43 @@ void DrawSpiral(Kit& k, int part, Pt c, double r, double phase, const Rgba& col)
   k.Stroke(part, s, false, col, 0.9);
 }
 
-void DrawFace(Kit& k, const PenLook& L, const Affine& b, const PenPose& p) {
-  const double f = p.facing;
-  const double fore = 0.8 + 0.2 * (1.0 - std::fabs(f));
-  const double centre = f * 3.0;
-  for (int e = 0; e < 2; ++e) {
-    const double u = centre + (e == 0 ? -3.3 : 3.3) * fore;
-    const Pt c = b(Pt{u, 27.5});
-    const Pt pupil = c + RotateAbout(Pt{p.look.x, p.look.y}, Pt{0, 0}, p.angle);
-    switch (p.eyes) {
-      case Eyes::kX:
-        k.Seg(300 + e, c + Pt{-2.2, -2.2}, c + Pt{2.2, 2.2}, Rgba::Grey(1.0), 1.4);
-        k.Seg(302 + e, c + Pt{2.2, -2.2}, c + Pt{-2.2, 2.2}, Rgba::Grey(1.0), 1.4);
-        break;
-      case Eyes::kSpiral:
-        k.Disc(304 + e, c, 2.5 * fore + 0.4, 3.3, Rgba::Grey(1.0), L.line, 0.0);
-        DrawSpiral(k, 306 + e, c, 2.4, p.star_phase * 3 + e * kPi, Rgba::Grey(0.1));
-        break;
-      case Eyes::kClosed: {
-        std::vector<Pt> lid = Arc(c, 2.5, 1.3, 0.1 * kPi, 0.9 * kPi, 6);
-        k.Stroke(308 + e, lid, false, Rgba::Grey(1.0), 1.3);
-        break;
-      }
-      case Eyes::kOpen: {
-        const double ry = (p.open > 1.15 ? 3.9 : 3.4 * p.open);
-        k.Disc(310 + e, c, 2.3 * fore + 0.4, std::max(0.9, ry), Rgba::Grey(1.0), L.line, 0.0, p.angle);
-        k.Dot(pupil, p.open > 1.15 ? 0.95 : 1.35 * std::min(1.0, p.open + 0.3), Rgba::Grey(0.05));
-        break;
-      }
+// Eye e (0 left, 1 right) at u across the barrel, and its brow; `fore` narrows the face as it turns.
+void DrawPenEye(Kit& k, const PenLook& L, const Affine& b, const PenPose& p, int e, double u, double fore) {
+  const Pt c = b(Pt{u, 27.5});
+  const Pt pupil = c + RotateAbout(Pt{p.look.x, p.look.y}, Pt{0, 0}, p.angle);
+  switch (p.eyes) {
+    case Eyes::kX:
+      k.Seg(300 + e, c + Pt{-2.2, -2.2}, c + Pt{2.2, 2.2}, Rgba::Grey(1.0), 1.4);
+      k.Seg(302 + e, c + Pt{2.2, -2.2}, c + Pt{-2.2, 2.2}, Rgba::Grey(1.0), 1.4);
+      break;
+    case Eyes::kSpiral:
+      k.Disc(304 + e, c, 2.5 * fore + 0.4, 3.3, Rgba::Grey(1.0), L.line, 0.0);
+      DrawSpiral(k, 306 + e, c, 2.4, p.star_phase * 3 + e * kPi, Rgba::Grey(0.1));
+      break;
+    case Eyes::kClosed: {
+      std::vector<Pt> lid = Arc(c, 2.5, 1.3, 0.1 * kPi, 0.9 * kPi, 6);
+      k.Stroke(308 + e, lid, false, Rgba::Grey(1.0), 1.3);
+      break;
     }
-    // Brows, on the barrel just under the cap.
-    if (p.brows != Brows::kNone && p.cap_on) {
-      const double in = (e == 0) ? 1.0 : -1.0;  // +1 for the brow's inner end on the right
-      const double tilt = p.brows == Brows::kAngry ? -1.3 : 1.1;
-      const Pt a = b(Pt{u - 2.8 * fore, 32.3 - tilt * in * 0.7});
-      const Pt z = b(Pt{u + 2.8 * fore, 32.3 + tilt * in * 0.7});
-      k.Seg(320 + e, a, z, L.brow, 1.5);
+    case Eyes::kOpen: {
+      const double ry = (p.open > 1.15 ? 3.9 : 3.4 * p.open);
+      k.Disc(310 + e, c, 2.3 * fore + 0.4, std::max(0.9, ry), Rgba::Grey(1.0), L.line, 0.0, p.angle);
+      k.Dot(pupil, p.open > 1.15 ? 0.95 : 1.35 * std::min(1.0, p.open + 0.3), Rgba::Grey(0.05));
+      break;
     }
   }
+  // Brows, on the barrel just under the cap.
+  if (p.brows != Brows::kNone && p.cap_on) {
+    const double in = (e == 0) ? 1.0 : -1.0;  // +1 for the brow's inner end on the right
+    const double tilt = p.brows == Brows::kAngry ? -1.3 : 1.1;
+    const Pt a = b(Pt{u - 2.8 * fore, 32.3 - tilt * in * 0.7});
+    const Pt z = b(Pt{u + 2.8 * fore, 32.3 + tilt * in * 0.7});
+    k.Seg(320 + e, a, z, L.brow, 1.5);
+  }
+}
+
+void DrawPenMouth(Kit& k, const PenLook& L, const Affine& b, const PenPose& p, double centre, double fore) {
+  const double f = p.facing;
   const Pt mc = b(Pt{centre + 0.5 * f, 20.0});
   const Rgba mouth_line = L.band;
   auto at = [&](double du, double dv) { return b(Pt{centre + 0.5 * f + du * fore, 20.0 + dv}); };
@@ -203,6 +202,14 @@ void DrawFace(Kit& k, const PenLook& L, const Affine& b, const PenPose& p) {
       break;
     }
   }
+}
+
+void DrawFace(Kit& k, const PenLook& L, const Affine& b, const PenPose& p) {
+  const double f = p.facing;
+  const double fore = 0.8 + 0.2 * (1.0 - std::fabs(f));
+  const double centre = f * 3.0;
+  for (int e = 0; e < 2; ++e) DrawPenEye(k, L, b, p, e, centre + (e == 0 ? -3.3 : 3.3) * fore, fore);
+  DrawPenMouth(k, L, b, p, centre, fore);
 }
 
 void DrawArm(Kit& k, const PenLook& L, int part, const Affine& b, const PenPose& p, int side) {

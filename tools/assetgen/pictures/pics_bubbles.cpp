@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace assetgen {
 namespace {
@@ -47,7 +46,7 @@ void Bubble(Canvas& c, Rng& rng, double ox, double oy) {
 
 struct Tip {
   const char* text;
-  std::function<void(Canvas&, Rng&, double, double)> picture;  // drawn in a 120 x 120 box
+  void (*picture)(Canvas&, Rng&, double, double);  // drawn in a 120 x 120 box
 };
 
 void Caption(Canvas& c, Rng& rng, const std::string& text, double x, double y, double w) {
@@ -67,73 +66,71 @@ void Caption(Canvas& c, Rng& rng, const std::string& text, double x, double y, d
   crayon::TextCentered(c, rng, text, x + w / 2, top, h, Ink(3.2, Rgba::Hex(0xFF24304C)));
 }
 
-const std::vector<Tip>& Tips() {
-  static const std::vector<Tip> tips = {
-      {"A OR D\nTO WALK",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Key(c, rng, x + 4, y + 70, 38, 38, "A");
-         Key(c, rng, x + 78, y + 70, 38, 38, "D");
-         Buddy(c, rng, x + 60, y + 68, 64, Rgba::Hex(0xFFF4F4F4), 1);
-         Arrow(c, rng, Pt{x + 38, y + 30}, Pt{x + 8, y + 30}, Ink(3.5, CrayonBlue()));
-         Arrow(c, rng, Pt{x + 82, y + 30}, Pt{x + 112, y + 30}, Ink(3.5, CrayonBlue()));
-       }},
-      {"W OR SPACE\nTO JUMP",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Key(c, rng, x + 6, y + 78, 34, 34, "W");
-         Key(c, rng, x + 46, y + 78, 70, 34, "SPACE", 13);
-         Buddy(c, rng, x + 60, y + 60, 56, Rgba::Hex(0xFFF4F4F4), 2);
-         Arrow(c, rng, Pt{x + 98, y + 60}, Pt{x + 98, y + 8}, Ink(3.5, CrayonGreen()));
-       }},
-      {"HOLD THE MOUSE BUTTON\nTO DRAW BLOCKS",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Mouse(c, rng, x + 6, y + 40, 0.9);
+// The tips in the order the tutorial meets them.
+const Tip kTips[] = {
+    {"A OR D\nTO WALK",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Key(c, rng, x + 4, y + 70, 38, 38, "A");
+       Key(c, rng, x + 78, y + 70, 38, 38, "D");
+       Buddy(c, rng, x + 60, y + 68, 64, Rgba::Hex(0xFFF4F4F4), 1);
+       Arrow(c, rng, Pt{x + 38, y + 30}, Pt{x + 8, y + 30}, Ink(3.5, CrayonBlue()));
+       Arrow(c, rng, Pt{x + 82, y + 30}, Pt{x + 112, y + 30}, Ink(3.5, CrayonBlue()));
+     }},
+    {"W OR SPACE\nTO JUMP",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Key(c, rng, x + 6, y + 78, 34, 34, "W");
+       Key(c, rng, x + 46, y + 78, 70, 34, "SPACE", 13);
+       Buddy(c, rng, x + 60, y + 60, 56, Rgba::Hex(0xFFF4F4F4), 2);
+       Arrow(c, rng, Pt{x + 98, y + 60}, Pt{x + 98, y + 8}, Ink(3.5, CrayonGreen()));
+     }},
+    {"HOLD THE MOUSE BUTTON\nTO DRAW BLOCKS",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Mouse(c, rng, x + 6, y + 40, 0.9);
+       for (int i = 0; i < 3; ++i) {
+         crayon::FillRect(c, rng, x + 52 + i * 22, y + 86 - i * 10, 22, 22, Wax(Rgba::Hex(0xFFB8C8E8)));
+         crayon::Rect(c, rng, x + 52 + i * 22, y + 86 - i * 10, 22, 22, Ink(2.2));
+       }
+       CrayonStick(c, rng, Pt{x + 112, y + 62}, Pt{x + 116, y + 8}, 14, CrayonBlue(), 2.2);
+     }},
+    {"TOUCH A CRAYON\nTO CHANGE COLOUR",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       const Rgba cols[4] = {CrayonRed(), CrayonGreen(), CrayonYellow(), CrayonPurple()};
+       for (int i = 0; i < 4; ++i)
+         CrayonStick(c, rng, Pt{x + 14 + i * 28, y + 14}, Pt{x + 14 + i * 28, y + 106}, 20, cols[i], 2.4);
+     }},
+    {"BROWN CRAYON:\nHOLD S TO DIG",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Buddy(c, rng, x + 40, y + 66, 60, CrayonBrown().Shade(1.4), 0);
+       Key(c, rng, x + 80, y + 20, 36, 36, "S");
+       for (int i = 0; i < 3; ++i) {
+         crayon::FillRect(c, rng, x + 4 + i * 36, y + 70, 36, 34, Wax(Rgba::Hex(0xFFC08850)));
+         crayon::Rect(c, rng, x + 4 + i * 36, y + 70, 36, 34, Ink(2.2, Rgba::Hex(0xFF4A2A14)));
+       }
+       Arrow(c, rng, Pt{x + 98, y + 64}, Pt{x + 98, y + 100}, Ink(3.5, CrayonRed()));
+     }},
+    {"SAVE EVERY BEBO!",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Bebo(c, rng, x + 30, y + 80, 22, CrayonPink());
+       Bebo(c, rng, x + 88, y + 76, 24, CrayonYellow());
+       Bebo(c, rng, x + 60, y + 34, 18, Rgba::Hex(0xFF6AC0F0));
+     }},
+    {"WATCH OUT FOR PENS:\nJUMP OVER THEM!",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       Pen(c, rng, x + 80, y + 116, 92, InkDark(), -1);
+       Buddy(c, rng, x + 26, y + 60, 50, Rgba::Hex(0xFFF4F4F4), 2);
+       crayon::Polyline(c, rng, {{x + 8, y + 112}, {x + 30, y + 70}, {x + 60, y + 20}}, false, Ink(2.5, CrayonOrange()));
+     }},
+    {"DIG DOWN THROUGH\nTHE SOFT BLOCKS",
+     [](Canvas& c, Rng& rng, double x, double y) {
+       for (int r = 0; r < 3; ++r)
          for (int i = 0; i < 3; ++i) {
-           crayon::FillRect(c, rng, x + 52 + i * 22, y + 86 - i * 10, 22, 22, Wax(Rgba::Hex(0xFFB8C8E8)));
-           crayon::Rect(c, rng, x + 52 + i * 22, y + 86 - i * 10, 22, 22, Ink(2.2));
+           const double bx = x + 6 + i * 36, by = y + 12 + r * 34;
+           crayon::FillRect(c, rng, bx, by, 36, 34, Wax(Rgba::Hex(0xFFC08850)));
+           crayon::Rect(c, rng, bx, by, 36, 34, Ink(2.0, Rgba::Hex(0xFF4A2A14)));
          }
-         CrayonStick(c, rng, Pt{x + 112, y + 62}, Pt{x + 116, y + 8}, 14, CrayonBlue(), 2.2);
-       }},
-      {"TOUCH A CRAYON\nTO CHANGE COLOUR",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         const Rgba cols[4] = {CrayonRed(), CrayonGreen(), CrayonYellow(), CrayonPurple()};
-         for (int i = 0; i < 4; ++i)
-           CrayonStick(c, rng, Pt{x + 14 + i * 28, y + 14}, Pt{x + 14 + i * 28, y + 106}, 20, cols[i], 2.4);
-       }},
-      {"BROWN CRAYON:\nHOLD S TO DIG",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Buddy(c, rng, x + 40, y + 66, 60, CrayonBrown().Shade(1.4), 0);
-         Key(c, rng, x + 80, y + 20, 36, 36, "S");
-         for (int i = 0; i < 3; ++i) {
-           crayon::FillRect(c, rng, x + 4 + i * 36, y + 70, 36, 34, Wax(Rgba::Hex(0xFFC08850)));
-           crayon::Rect(c, rng, x + 4 + i * 36, y + 70, 36, 34, Ink(2.2, Rgba::Hex(0xFF4A2A14)));
-         }
-         Arrow(c, rng, Pt{x + 98, y + 64}, Pt{x + 98, y + 100}, Ink(3.5, CrayonRed()));
-       }},
-      {"SAVE EVERY BEBO!",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Bebo(c, rng, x + 30, y + 80, 22, CrayonPink());
-         Bebo(c, rng, x + 88, y + 76, 24, CrayonYellow());
-         Bebo(c, rng, x + 60, y + 34, 18, Rgba::Hex(0xFF6AC0F0));
-       }},
-      {"WATCH OUT FOR PENS:\nJUMP OVER THEM!",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         Pen(c, rng, x + 80, y + 116, 92, InkDark(), -1);
-         Buddy(c, rng, x + 26, y + 60, 50, Rgba::Hex(0xFFF4F4F4), 2);
-         crayon::Polyline(c, rng, {{x + 8, y + 112}, {x + 30, y + 70}, {x + 60, y + 20}}, false, Ink(2.5, CrayonOrange()));
-       }},
-      {"DIG DOWN THROUGH\nTHE SOFT BLOCKS",
-       [](Canvas& c, Rng& rng, double x, double y) {
-         for (int r = 0; r < 3; ++r)
-           for (int i = 0; i < 3; ++i) {
-             const double bx = x + 6 + i * 36, by = y + 12 + r * 34;
-             crayon::FillRect(c, rng, bx, by, 36, 34, Wax(Rgba::Hex(0xFFC08850)));
-             crayon::Rect(c, rng, bx, by, 36, 34, Ink(2.0, Rgba::Hex(0xFF4A2A14)));
-           }
-         Arrow(c, rng, Pt{x + 60, y + 8}, Pt{x + 60, y + 110}, Ink(5.0, CrayonRed()), 14);
-       }},
-  };
-  return tips;
-}
+       Arrow(c, rng, Pt{x + 60, y + 8}, Pt{x + 60, y + 110}, Ink(5.0, CrayonRed()), 14);
+     }},
+};
 
 PQ_ASSET("thought_bubble.png", 1024, 1024) {
   Canvas& c = asset.canvas;
@@ -141,7 +138,7 @@ PQ_ASSET("thought_bubble.png", 1024, 1024) {
     Rng rng(SeedFor("thought_bubble") + k);
     const double ox = 512.0 * (k / 4), oy = 256.0 * (k % 4);
     Bubble(c, rng, ox, oy);
-    const Tip& tip = Tips()[k];
+    const Tip& tip = kTips[k];
     tip.picture(c, rng, ox + 60, oy + 50);
     Caption(c, rng, tip.text, ox + 196, oy + 84, 262);
     asset.Cut(static_cast<int>(ox), static_cast<int>(oy), 512, 256, std::to_string(k));

@@ -25,70 +25,88 @@ constexpr std::array<int, 256> kShapeOfType = {
     8,  9,  3,  3,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,   //
 };
 
-std::vector<TileShape> BuildShapes() {
-  using R = EdgeRole;
+using R = EdgeRole;
+
+// The 48 shapes, filled in by id.
+struct Shapes {
+  std::vector<TileShape> list = std::vector<TileShape>(48);
+  void Set(int id, std::vector<Pt> solid, std::vector<TileEdge> edges) {
+    list[id] = TileShape{id, std::move(solid), std::move(edges)};
+  }
+};
+
+// Shape 0 (empty) and the pieces of larger blocks: the whole cell is solid; the edges say which sides are
+// outer sides.
+void AddBlockPieces(Shapes& s) {
   const std::vector<Pt> full = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
   const TileEdge top{R::kTop, {32, 0}, {0, 0}}, bottom{R::kBottom, {0, 32}, {32, 32}};
   const TileEdge left{R::kLeftWall, {0, 0}, {0, 32}}, right{R::kRightWall, {32, 32}, {32, 0}};
-  std::vector<TileShape> s(48);
-  auto set = [&](int id, std::vector<Pt> solid, std::vector<TileEdge> edges) {
-    s[id] = TileShape{id, std::move(solid), std::move(edges)};
-  };
-  set(0, {}, {});
-  // Pieces of larger blocks: the whole cell is solid; the edges say which sides are outer sides.
-  set(1, full, {top, bottom, left, right});
-  set(2, full, {top});
-  set(3, full, {bottom});
-  set(4, full, {left});
-  set(5, full, {right});
-  set(6, full, {top, left});
-  set(7, full, {top, right});
-  set(8, full, {bottom, left});
-  set(9, full, {bottom, right});
-  set(10, full, {top, left, right});
-  set(11, full, {top, bottom, right});
-  set(12, full, {bottom, left, right});
-  set(13, full, {top, bottom, left});
-  set(14, full, {left, right});
-  set(15, full, {top, bottom});
+  s.Set(0, {}, {});
+  s.Set(1, full, {top, bottom, left, right});
+  s.Set(2, full, {top});
+  s.Set(3, full, {bottom});
+  s.Set(4, full, {left});
+  s.Set(5, full, {right});
+  s.Set(6, full, {top, left});
+  s.Set(7, full, {top, right});
+  s.Set(8, full, {bottom, left});
+  s.Set(9, full, {bottom, right});
+  s.Set(10, full, {top, left, right});
+  s.Set(11, full, {top, bottom, right});
+  s.Set(12, full, {bottom, left, right});
+  s.Set(13, full, {top, bottom, left});
+  s.Set(14, full, {left, right});
+  s.Set(15, full, {top, bottom});
+}
+
+void AddSlopes(Shapes& s) {
   // 45-degree slopes and undersides.
-  set(16, {{32, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 0}, {0, 32}}});
-  set(17, {{0, 0}, {32, 0}, {32, 32}}, {{R::kBottom, {0, 0}, {32, 32}}});
-  set(18, {{0, 0}, {32, 0}, {0, 32}}, {{R::kBottom, {0, 32}, {32, 0}}});
-  set(19, {{0, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {0, 0}}});
+  s.Set(16, {{32, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 0}, {0, 32}}});
+  s.Set(17, {{0, 0}, {32, 0}, {32, 32}}, {{R::kBottom, {0, 0}, {32, 32}}});
+  s.Set(18, {{0, 0}, {32, 0}, {0, 32}}, {{R::kBottom, {0, 32}, {32, 0}}});
+  s.Set(19, {{0, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {0, 0}}});
   // Half 45-degree pieces.
-  set(20, {{32, 16}, {32, 32}, {16, 32}}, {{R::kTop, {32, 16}, {16, 32}}});
-  set(21, {{16, 0}, {32, 0}, {32, 16}}, {{R::kBottom, {16, 0}, {32, 16}}});
-  set(22, {{0, 0}, {16, 0}, {0, 16}}, {{R::kBottom, {0, 16}, {16, 0}}});
-  set(23, {{0, 16}, {16, 32}, {0, 32}}, {{R::kTop, {16, 32}, {0, 16}}});
-  set(24, {{16, 0}, {32, 0}, {32, 32}, {0, 32}, {0, 16}}, {{R::kTop, {16, 0}, {0, 16}}});
-  set(25, {{0, 0}, {32, 0}, {32, 32}, {16, 32}, {0, 16}}, {{R::kBottom, {0, 16}, {16, 32}}});
-  set(26, {{0, 0}, {32, 0}, {32, 16}, {16, 32}, {0, 32}}, {{R::kBottom, {16, 32}, {32, 16}}});
-  set(27, {{0, 0}, {16, 0}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {16, 0}}});
+  s.Set(20, {{32, 16}, {32, 32}, {16, 32}}, {{R::kTop, {32, 16}, {16, 32}}});
+  s.Set(21, {{16, 0}, {32, 0}, {32, 16}}, {{R::kBottom, {16, 0}, {32, 16}}});
+  s.Set(22, {{0, 0}, {16, 0}, {0, 16}}, {{R::kBottom, {0, 16}, {16, 0}}});
+  s.Set(23, {{0, 16}, {16, 32}, {0, 32}}, {{R::kTop, {16, 32}, {0, 16}}});
+  s.Set(24, {{16, 0}, {32, 0}, {32, 32}, {0, 32}, {0, 16}}, {{R::kTop, {16, 0}, {0, 16}}});
+  s.Set(25, {{0, 0}, {32, 0}, {32, 32}, {16, 32}, {0, 16}}, {{R::kBottom, {0, 16}, {16, 32}}});
+  s.Set(26, {{0, 0}, {32, 0}, {32, 16}, {16, 32}, {0, 32}}, {{R::kBottom, {16, 32}, {32, 16}}});
+  s.Set(27, {{0, 0}, {16, 0}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {16, 0}}});
   // Gentle slopes (rise 16 over 32) and their undersides.
-  set(28, {{32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 32}}});
-  set(29, {{0, 0}, {32, 0}, {32, 16}}, {{R::kBottom, {0, 0}, {32, 16}}});
-  set(30, {{0, 0}, {32, 0}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 0}}});
-  set(31, {{0, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {0, 16}}});
-  set(32, {{32, 0}, {32, 32}, {0, 32}, {0, 16}}, {{R::kTop, {32, 0}, {0, 16}}});
-  set(33, {{0, 0}, {32, 0}, {32, 32}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 32}}});
-  set(34, {{0, 0}, {32, 0}, {32, 16}, {0, 32}}, {{R::kBottom, {0, 32}, {32, 16}}});
-  set(35, {{0, 0}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 0}}});
+  s.Set(28, {{32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 32}}});
+  s.Set(29, {{0, 0}, {32, 0}, {32, 16}}, {{R::kBottom, {0, 0}, {32, 16}}});
+  s.Set(30, {{0, 0}, {32, 0}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 0}}});
+  s.Set(31, {{0, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {0, 16}}});
+  s.Set(32, {{32, 0}, {32, 32}, {0, 32}, {0, 16}}, {{R::kTop, {32, 0}, {0, 16}}});
+  s.Set(33, {{0, 0}, {32, 0}, {32, 32}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 32}}});
+  s.Set(34, {{0, 0}, {32, 0}, {32, 16}, {0, 32}}, {{R::kBottom, {0, 32}, {32, 16}}});
+  s.Set(35, {{0, 0}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 0}}});
   // Steep slopes (rise 32 over 16) and their undersides.
-  set(36, {{32, 0}, {32, 32}, {16, 32}}, {{R::kTop, {32, 0}, {16, 32}}});
-  set(37, {{16, 0}, {32, 0}, {32, 32}}, {{R::kBottom, {16, 0}, {32, 32}}});
-  set(38, {{0, 0}, {16, 0}, {0, 32}}, {{R::kBottom, {0, 32}, {16, 0}}});
-  set(39, {{0, 0}, {16, 32}, {0, 32}}, {{R::kTop, {16, 32}, {0, 0}}});
-  set(40, {{16, 0}, {32, 0}, {32, 32}, {0, 32}}, {{R::kTop, {16, 0}, {0, 32}}});
-  set(41, {{0, 0}, {32, 0}, {32, 32}, {16, 32}}, {{R::kBottom, {0, 0}, {16, 32}}});
-  set(42, {{0, 0}, {32, 0}, {16, 32}, {0, 32}}, {{R::kBottom, {16, 32}, {32, 0}}});
-  set(43, {{0, 0}, {16, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {16, 0}}});
-  // Half cells.
-  set(44, {{16, 0}, {32, 0}, {32, 32}, {16, 32}}, {{R::kLeftWall, {16, 0}, {16, 32}}});
-  set(45, {{0, 0}, {16, 0}, {16, 32}, {0, 32}}, {{R::kRightWall, {16, 32}, {16, 0}}});
-  set(46, {{0, 16}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 16}}});
-  set(47, {{0, 0}, {32, 0}, {32, 16}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 16}}});
-  return s;
+  s.Set(36, {{32, 0}, {32, 32}, {16, 32}}, {{R::kTop, {32, 0}, {16, 32}}});
+  s.Set(37, {{16, 0}, {32, 0}, {32, 32}}, {{R::kBottom, {16, 0}, {32, 32}}});
+  s.Set(38, {{0, 0}, {16, 0}, {0, 32}}, {{R::kBottom, {0, 32}, {16, 0}}});
+  s.Set(39, {{0, 0}, {16, 32}, {0, 32}}, {{R::kTop, {16, 32}, {0, 0}}});
+  s.Set(40, {{16, 0}, {32, 0}, {32, 32}, {0, 32}}, {{R::kTop, {16, 0}, {0, 32}}});
+  s.Set(41, {{0, 0}, {32, 0}, {32, 32}, {16, 32}}, {{R::kBottom, {0, 0}, {16, 32}}});
+  s.Set(42, {{0, 0}, {32, 0}, {16, 32}, {0, 32}}, {{R::kBottom, {16, 32}, {32, 0}}});
+  s.Set(43, {{0, 0}, {16, 0}, {32, 32}, {0, 32}}, {{R::kTop, {32, 32}, {16, 0}}});
+}
+
+void AddHalfCells(Shapes& s) {
+  s.Set(44, {{16, 0}, {32, 0}, {32, 32}, {16, 32}}, {{R::kLeftWall, {16, 0}, {16, 32}}});
+  s.Set(45, {{0, 0}, {16, 0}, {16, 32}, {0, 32}}, {{R::kRightWall, {16, 32}, {16, 0}}});
+  s.Set(46, {{0, 16}, {32, 16}, {32, 32}, {0, 32}}, {{R::kTop, {32, 16}, {0, 16}}});
+  s.Set(47, {{0, 0}, {32, 0}, {32, 16}, {0, 16}}, {{R::kBottom, {0, 16}, {32, 16}}});
+}
+
+std::vector<TileShape> BuildShapes() {
+  Shapes s;
+  AddBlockPieces(s);
+  AddSlopes(s);
+  AddHalfCells(s);
+  return s.list;
 }
 
 }  // namespace
