@@ -212,70 +212,107 @@ void Bebo(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col) 
                    Ink(std::max(1.2, r * 0.08)));
 }
 
-void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing, bool carrying) {
-  // The pen enemy of the sprites: coloured barrel and cap with a pale band, grey grip, white
-  // eyes under angry brows, dark limbs with white gloves and shoes. Drawn in body units
-  // (barrel 18 wide, feet to cap top 68) scaled to h.
-  const double k = h / 68.0, f = facing;
-  const bool dark = col.r + col.g + col.b < 0.9;
-  const Rgba line = dark ? Rgba::Grey(0.03) : col.Shade(0.3);
-  const Rgba band = dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1};
-  const Rgba limb = Rgba::Grey(dark ? 0.1 : 0.16);
-  const double hip = base - 9 * k;
-  auto at = [&](double u, double v) { return Pt{x + u * k, hip - v * k}; };
-  auto poly = [&](std::initializer_list<Pt> body) {
+namespace {
+
+// The pen's body units (barrel 18 wide, feet to cap top 68) placed and scaled, and its colours.
+struct PenBody {
+  PenBody(double x, double base, double h, const Rgba& col, int facing)
+      : x(x), k(h / 68.0), f(facing), hip(base - 9 * (h / 68.0)), col(col), dark(col.r + col.g + col.b < 0.9),
+        line(dark ? Rgba::Grey(0.03) : col.Shade(0.3)),
+        band(dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1}),
+        limb(Rgba::Grey(dark ? 0.1 : 0.16)) {}
+  Pt at(double u, double v) const { return Pt{x + u * k, hip - v * k}; }
+  std::vector<Pt> poly(std::initializer_list<Pt> body) const {
     std::vector<Pt> out;
     for (const Pt& p : body) out.push_back(at(p.x, p.y));
     return out;
-  };
-  const StrokeStyle ink = Ink(std::max(1.3, 1.6 * k), line);
-  FillStyle wax = Wax(col);
-  wax.hatch_alpha = 0.75;
-  // Legs and shoes, the back arm.
-  for (int s = -1; s <= 1; s += 2) {
-    const Pt foot = at(s * 4.5 + f * 1.0, -8.0);
-    crayon::Polyline(c, rng, {at(s * 4.0, 1.0), at(s * 4.8, -4.0), foot}, false, Ink(std::max(1.4, 2.3 * k), limb));
-    crayon::FillEllipse(c, rng, foot.x + f * 1.6 * k, foot.y, 3.9 * k, 2.3 * k, Wax(Rgba::Grey(0.24)));
-    crayon::Ellipse(c, rng, foot.x + f * 1.6 * k, foot.y, 3.9 * k, 2.3 * k, Ink(std::max(1.0, k), line));
   }
-  // Grip, barrel and its hatched shading on the back.
-  const std::vector<Pt> grip = poly({{-7.5, 9}, {-7.5, 2}, {-5.5, 0}, {5.5, 0}, {7.5, 2}, {7.5, 9}});
-  crayon::FillPolygon(c, rng, grip, Wax(Rgba::Grey(dark ? 0.38 : 0.3)));
-  for (int r = 0; r < 3; ++r) crayon::Line(c, rng, at(-7.2, 2.5 + 2.2 * r), at(7.2, 2.5 + 2.2 * r), Ink(std::max(0.8, 0.8 * k), limb));
-  crayon::Polyline(c, rng, grip, true, ink);
-  const std::vector<Pt> barrel = poly({{-9, 40}, {-9, 8}, {9, 8}, {9, 40}});
-  crayon::FillPolygon(c, rng, barrel, wax);
-  crayon::FillPolygon(c, rng, poly({{-f * 6.2 - 2.8, 39.5}, {-f * 6.2 - 2.8, 8.5}, {-f * 6.2 + 2.8, 8.5}, {-f * 6.2 + 2.8, 39.5}}),
-                      Wax(col.Shade(0.72)));
-  crayon::Polyline(c, rng, barrel, true, ink);
-  // Face: white eyes looking ahead, angry brows, a frown.
+  StrokeStyle ink() const { return Ink(std::max(1.3, 1.6 * k), line); }
+
+  double x, k, f, hip;
+  Rgba col;
+  bool dark;
+  Rgba line, band, limb;
+};
+
+void PenLegs(Canvas& c, Rng& rng, const PenBody& p) {
   for (int s = -1; s <= 1; s += 2) {
-    const Pt e = at(f * 3.0 + s * 3.3 * 0.8, 27.5);
+    const Pt foot = p.at(s * 4.5 + p.f * 1.0, -8.0);
+    crayon::Polyline(c, rng, {p.at(s * 4.0, 1.0), p.at(s * 4.8, -4.0), foot}, false, Ink(std::max(1.4, 2.3 * p.k), p.limb));
+    crayon::FillEllipse(c, rng, foot.x + p.f * 1.6 * p.k, foot.y, 3.9 * p.k, 2.3 * p.k, Wax(Rgba::Grey(0.24)));
+    crayon::Ellipse(c, rng, foot.x + p.f * 1.6 * p.k, foot.y, 3.9 * p.k, 2.3 * p.k, Ink(std::max(1.0, p.k), p.line));
+  }
+}
+
+// Grip, barrel and its hatched shading on the back.
+void PenBarrel(Canvas& c, Rng& rng, const PenBody& p) {
+  const double f = p.f;
+  FillStyle wax = Wax(p.col);
+  wax.hatch_alpha = 0.75;
+  const std::vector<Pt> grip = p.poly({{-7.5, 9}, {-7.5, 2}, {-5.5, 0}, {5.5, 0}, {7.5, 2}, {7.5, 9}});
+  crayon::FillPolygon(c, rng, grip, Wax(Rgba::Grey(p.dark ? 0.38 : 0.3)));
+  for (int r = 0; r < 3; ++r)
+    crayon::Line(c, rng, p.at(-7.2, 2.5 + 2.2 * r), p.at(7.2, 2.5 + 2.2 * r), Ink(std::max(0.8, 0.8 * p.k), p.limb));
+  crayon::Polyline(c, rng, grip, true, p.ink());
+  const std::vector<Pt> barrel = p.poly({{-9, 40}, {-9, 8}, {9, 8}, {9, 40}});
+  crayon::FillPolygon(c, rng, barrel, wax);
+  crayon::FillPolygon(c, rng, p.poly({{-f * 6.2 - 2.8, 39.5}, {-f * 6.2 - 2.8, 8.5}, {-f * 6.2 + 2.8, 8.5}, {-f * 6.2 + 2.8, 39.5}}),
+                      Wax(p.col.Shade(0.72)));
+  crayon::Polyline(c, rng, barrel, true, p.ink());
+}
+
+// Face: white eyes looking ahead, angry brows, a frown.
+void PenFace(Canvas& c, Rng& rng, const PenBody& p) {
+  const double f = p.f, k = p.k;
+  for (int s = -1; s <= 1; s += 2) {
+    const Pt e = p.at(f * 3.0 + s * 3.3 * 0.8, 27.5);
     crayon::FillEllipse(c, rng, e.x, e.y, 2.3 * k, 3.4 * k, Wax(Rgba::Hex(0xFFFFFFFF)));
     crayon::FillEllipse(c, rng, e.x + f * 0.7 * k, e.y, 1.2 * k, 1.5 * k, Wax(Rgba::Grey(0.05)));
-    crayon::Line(c, rng, at(f * 3.0 + s * 3.3 * 0.8 - 2.8 * 0.8, 32.3 + s * 0.9 * 0.8),
-                 at(f * 3.0 + s * 3.3 * 0.8 + 2.8 * 0.8, 32.3 - s * 0.9 * 0.8), Ink(std::max(1.2, 1.6 * k), dark ? Rgba::Grey(0.8) : line));
+    crayon::Line(c, rng, p.at(f * 3.0 + s * 3.3 * 0.8 - 2.8 * 0.8, 32.3 + s * 0.9 * 0.8),
+                 p.at(f * 3.0 + s * 3.3 * 0.8 + 2.8 * 0.8, 32.3 - s * 0.9 * 0.8), Ink(std::max(1.2, 1.6 * k), p.dark ? Rgba::Grey(0.8) : p.line));
   }
-  crayon::Polyline(c, rng, {at(f * 3.5 - 2.8, 19.2), at(f * 3.5, 21.0), at(f * 3.5 + 2.8, 19.2)}, false, Ink(std::max(1.0, 1.2 * k), band));
-  // Cap with its clip on the back and the pale band at its mouth.
-  const std::vector<Pt> clip = poly({{-f * 9, 55}, {-f * 12.5, 55}, {-f * 12.5, 40}, {-f * 11, 37}, {-f * 9, 39}});
+  crayon::Polyline(c, rng, {p.at(f * 3.5 - 2.8, 19.2), p.at(f * 3.5, 21.0), p.at(f * 3.5 + 2.8, 19.2)}, false,
+                   Ink(std::max(1.0, 1.2 * k), p.band));
+}
+
+// Cap with its clip on the back and the pale band at its mouth.
+void PenCap(Canvas& c, Rng& rng, const PenBody& p) {
+  const double f = p.f;
+  const std::vector<Pt> clip = p.poly({{-f * 9, 55}, {-f * 12.5, 55}, {-f * 12.5, 40}, {-f * 11, 37}, {-f * 9, 39}});
   crayon::FillPolygon(c, rng, clip, Wax(Rgba::Grey(0.75)));
-  crayon::Polyline(c, rng, clip, true, Ink(std::max(1.0, 1.1 * k), line));
-  std::vector<Pt> cap = poly({{-10, 34}, {10, 34}, {10, 53}});
+  crayon::Polyline(c, rng, clip, true, Ink(std::max(1.0, 1.1 * p.k), p.line));
+  std::vector<Pt> cap = p.poly({{-10, 34}, {10, 34}, {10, 53}});
   for (int i = 0; i <= 8; ++i) {
     const double a = kPi * i / 8.0;
-    cap.push_back(at(10 * std::cos(a), 54 + 4.5 * std::sin(a)));
+    cap.push_back(p.at(10 * std::cos(a), 54 + 4.5 * std::sin(a)));
   }
-  cap.push_back(at(-10, 53));
-  crayon::FillPolygon(c, rng, cap, Wax(col.Shade(0.9)));
-  crayon::FillPolygon(c, rng, poly({{-10, 34}, {10, 34}, {10, 37}, {-10, 37}}), Wax(band));
-  crayon::Polyline(c, rng, cap, true, ink);
-  // The front arm, hanging or reaching up to hold a Bebo, with a white glove.
-  const Pt sh = at(f * 8.5, 17.0), hand = carrying ? at(f * 12.5, 34.0) : at(f * 14.0, 8.0);
-  const Pt elbow = carrying ? at(f * 14.5, 25.0) : at(f * 12.5, 13.5);
-  crayon::Polyline(c, rng, {sh, elbow, hand}, false, Ink(std::max(1.4, 2.2 * k), limb));
+  cap.push_back(p.at(-10, 53));
+  crayon::FillPolygon(c, rng, cap, Wax(p.col.Shade(0.9)));
+  crayon::FillPolygon(c, rng, p.poly({{-10, 34}, {10, 34}, {10, 37}, {-10, 37}}), Wax(p.band));
+  crayon::Polyline(c, rng, cap, true, p.ink());
+}
+
+// The front arm, hanging or reaching up to hold a Bebo, with a white glove.
+void PenFrontArm(Canvas& c, Rng& rng, const PenBody& p, bool carrying) {
+  const double f = p.f, k = p.k;
+  const Pt sh = p.at(f * 8.5, 17.0), hand = carrying ? p.at(f * 12.5, 34.0) : p.at(f * 14.0, 8.0);
+  const Pt elbow = carrying ? p.at(f * 14.5, 25.0) : p.at(f * 12.5, 13.5);
+  crayon::Polyline(c, rng, {sh, elbow, hand}, false, Ink(std::max(1.4, 2.2 * k), p.limb));
   crayon::FillEllipse(c, rng, hand.x, hand.y, 2.3 * k, 2.3 * k, Wax(Rgba::Grey(0.97)));
-  crayon::Ellipse(c, rng, hand.x, hand.y, 2.3 * k, 2.3 * k, Ink(std::max(1.0, k), line));
+  crayon::Ellipse(c, rng, hand.x, hand.y, 2.3 * k, 2.3 * k, Ink(std::max(1.0, k), p.line));
+}
+
+}  // namespace
+
+void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing, bool carrying) {
+  // The pen enemy of the sprites: coloured barrel and cap with a pale band, grey grip, white
+  // eyes under angry brows, dark limbs with white gloves and shoes.
+  const PenBody p(x, base, h, col, facing);
+  PenLegs(c, rng, p);
+  PenBarrel(c, rng, p);
+  PenFace(c, rng, p);
+  PenCap(c, rng, p);
+  PenFrontArm(c, rng, p, carrying);
 }
 
 }  // namespace art

@@ -24,79 +24,91 @@ PQ_ASSET("newer_cursor.png", 64, 32) {
   asset.Cut(32, 0, 32, 32, "no-draw");
 }
 
-// 1024 x 1024, cut by fractions: strip rows 0-47, life icon 34 x 33 at (0, 50), gauge cap
-// 199 x 130 at (0, 83). The cap is drawn at screen (570, 1), over the gauge bar at (600, 5).
-PQ_ASSET("hud.png", 1024, 1024) {
+// Strip: a dark crayon band (the game draws it at 60 % alpha) for the white HUD texts,
+// with a wavy orange underline.
+void HudStrip(Asset& asset) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
   cairo_t* cr = c.cr();
-  {
-    // Strip: a dark crayon band (the game draws it at 60 % alpha) for the white HUD texts,
-    // with a wavy orange underline.
-    SaveState save(cr);
-    cairo_rectangle(cr, 0, 0, 1024, 48);
-    cairo_clip(cr);
-    std::vector<Pt> band = {{0, 0}, {1024, 0}};
-    for (double x = 1024; x >= 0; x -= 16) band.push_back(Pt{x, 41 + 2.0 * std::sin(x * 0.045)});
-    crayon::FillPolygon(c, rng, band, [] {
-      crayon::FillStyle f = Wax(Rgba::Hex(0xFF26305E));
-      f.hatch_angle = 0.25;
-      f.hatch_shade = 1.0;
-      return f;
-    }());
-    crayon::FillStyle hatch = Scribble(Rgba::Hex(0xFF4A5A9A), 0.3);
-    hatch.coverage = 0.0;
-    hatch.hatch_alpha = 0.5;
-    crayon::FillPolygon(c, rng, band, hatch);
-    std::vector<Pt> line;
-    for (double x = -4; x <= 1028; x += 8) line.push_back(Pt{x, 42 + 2.0 * std::sin(x * 0.045)});
-    crayon::Polyline(c, rng, line, false, Ink(3.5, CrayonOrange()));
-    // Little separators between the HUD fields.
-    for (double x : {100.0, 232.0, 392.0, 560.0})
-      crayon::Line(c, rng, Pt{x, 9}, Pt{x + 1, 35}, Ink(2.0, Rgba::Hex(0xFF7C8CC8)));
+  SaveState save(cr);
+  cairo_rectangle(cr, 0, 0, 1024, 48);
+  cairo_clip(cr);
+  std::vector<Pt> band = {{0, 0}, {1024, 0}};
+  for (double x = 1024; x >= 0; x -= 16) band.push_back(Pt{x, 41 + 2.0 * std::sin(x * 0.045)});
+  crayon::FillPolygon(c, rng, band, [] {
+    crayon::FillStyle f = Wax(Rgba::Hex(0xFF26305E));
+    f.hatch_angle = 0.25;
+    f.hatch_shade = 1.0;
+    return f;
+  }());
+  crayon::FillStyle hatch = Scribble(Rgba::Hex(0xFF4A5A9A), 0.3);
+  hatch.coverage = 0.0;
+  hatch.hatch_alpha = 0.5;
+  crayon::FillPolygon(c, rng, band, hatch);
+  std::vector<Pt> line;
+  for (double x = -4; x <= 1028; x += 8) line.push_back(Pt{x, 42 + 2.0 * std::sin(x * 0.045)});
+  crayon::Polyline(c, rng, line, false, Ink(3.5, CrayonOrange()));
+  // Little separators between the HUD fields.
+  for (double x : {100.0, 232.0, 392.0, 560.0})
+    crayon::Line(c, rng, Pt{x, 9}, Pt{x + 1, 35}, Ink(2.0, Rgba::Hex(0xFF7C8CC8)));
+}
+
+// Life icon: the crayon buddy's head, white and greys for the player's tint.
+void HudLife(Asset& asset) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  cairo_t* cr = c.cr();
+  SaveState save(cr);
+  cairo_rectangle(cr, 0, 50, 34, 32);
+  cairo_clip(cr);
+  const double x = 17;
+  const std::vector<Pt> head = {{x - 10, 81}, {x - 10, 62}, {x - 4, 52}, {x + 4, 52}, {x + 10, 62}, {x + 10, 81}};
+  crayon::FillPolygon(c, rng, head, Wax(Rgba::Grey(0.96)));
+  crayon::FillPolygon(c, rng, {{x - 10, 74}, {x + 10, 74}, {x + 10, 81}, {x - 10, 81}}, Wax(Rgba::Grey(0.78)));
+  crayon::Polyline(c, rng, head, false, Ink(2.0));
+  crayon::Line(c, rng, Pt{x - 9, 62}, Pt{x + 9, 62}, Ink(1.4));
+  for (int s = -1; s <= 1; s += 2) {
+    crayon::FillEllipse(c, rng, x + s * 3.6, 67, 1.6, 2.1, Wax(InkDark()));
   }
-  {
-    // Life icon: the crayon buddy's head, white and greys for the player's tint.
-    SaveState save(cr);
-    cairo_rectangle(cr, 0, 50, 34, 32);
-    cairo_clip(cr);
-    const double x = 17;
-    const std::vector<Pt> head = {{x - 10, 81}, {x - 10, 62}, {x - 4, 52}, {x + 4, 52}, {x + 10, 62}, {x + 10, 81}};
-    crayon::FillPolygon(c, rng, head, Wax(Rgba::Grey(0.96)));
-    crayon::FillPolygon(c, rng, {{x - 10, 74}, {x + 10, 74}, {x + 10, 81}, {x - 10, 81}}, Wax(Rgba::Grey(0.78)));
-    crayon::Polyline(c, rng, head, false, Ink(2.0));
-    crayon::Line(c, rng, Pt{x - 9, 62}, Pt{x + 9, 62}, Ink(1.4));
-    for (int s = -1; s <= 1; s += 2) {
-      crayon::FillEllipse(c, rng, x + s * 3.6, 67, 1.6, 2.1, Wax(InkDark()));
-    }
-    crayon::Polyline(c, rng, {{x - 3, 71}, {x, 72.5}, {x + 3, 71}}, false, Ink(1.2));
-    asset.Cut(0, 50, 34, 33, "life");
-  }
-  {
-    // Gauge cap: a crayon-shaped frame around the bar. Texture (0, 83) is screen (570, 1), so
-    // the bar (screen 600-727, 5-36) lies at texture x 30-157, rows 87-118; inside stays clear.
-    SaveState save(cr);
-    cairo_rectangle(cr, 0, 84, 199, 128);
-    cairo_clip(cr);
-    const double top = 85.5, bottom = 120.5, left = 29, right = 158;
-    // Tip: a wax cone pointing left.
-    const std::vector<Pt> cone = {{4, (top + bottom) / 2 - 3}, {left, top}, {left, bottom}, {4, (top + bottom) / 2 + 3}};
-    crayon::FillPolygon(c, rng, cone, Wax(Rgba::Hex(0xFFE8E2D4)));
-    crayon::Polyline(c, rng, cone, true, Ink(2.6));
-    // End: the paper wrapper's folded end, wide enough to carry the "INK" label inside the strip.
-    const double mid = (top + bottom) / 2;
-    const std::vector<Pt> end = {{right, top - 2}, {right + 32, top - 2}, {right + 37, mid},
-                                 {right + 32, bottom + 2}, {right, bottom + 2}};
-    crayon::FillPolygon(c, rng, end, Wax(Rgba::Hex(0xFFC8B898)));
-    crayon::Polyline(c, rng, end, true, Ink(2.6));
-    crayon::Line(c, rng, Pt{right + 5, top}, Pt{right + 5, bottom}, Ink(1.6, Rgba::Hex(0xFF8A7A5A)));
-    const double label_h = 10, label_x = right + 5 + (32 - crayon::TextWidth("INK", label_h)) / 2;
-    crayon::Text(c, rng, "INK", label_x, mid - label_h / 2, label_h, Ink(1.8, Rgba::Hex(0xFF26305E)));
-    // The frame's long sides.
-    crayon::Line(c, rng, Pt{left, top}, Pt{right, top}, Ink(2.8));
-    crayon::Line(c, rng, Pt{left, bottom}, Pt{right, bottom}, Ink(2.8));
-    asset.Cut(0, 83, 200, 131, "cap");
-  }
+  crayon::Polyline(c, rng, {{x - 3, 71}, {x, 72.5}, {x + 3, 71}}, false, Ink(1.2));
+  asset.Cut(0, 50, 34, 33, "life");
+}
+
+// Gauge cap: a crayon-shaped frame around the bar. Texture (0, 83) is screen (570, 1), so
+// the bar (screen 600-727, 5-36) lies at texture x 30-157, rows 87-118; inside stays clear.
+void HudGaugeCap(Asset& asset) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  cairo_t* cr = c.cr();
+  SaveState save(cr);
+  cairo_rectangle(cr, 0, 84, 199, 128);
+  cairo_clip(cr);
+  const double top = 85.5, bottom = 120.5, left = 29, right = 158;
+  // Tip: a wax cone pointing left.
+  const std::vector<Pt> cone = {{4, (top + bottom) / 2 - 3}, {left, top}, {left, bottom}, {4, (top + bottom) / 2 + 3}};
+  crayon::FillPolygon(c, rng, cone, Wax(Rgba::Hex(0xFFE8E2D4)));
+  crayon::Polyline(c, rng, cone, true, Ink(2.6));
+  // End: the paper wrapper's folded end, wide enough to carry the "INK" label inside the strip.
+  const double mid = (top + bottom) / 2;
+  const std::vector<Pt> end = {{right, top - 2}, {right + 32, top - 2}, {right + 37, mid},
+                               {right + 32, bottom + 2}, {right, bottom + 2}};
+  crayon::FillPolygon(c, rng, end, Wax(Rgba::Hex(0xFFC8B898)));
+  crayon::Polyline(c, rng, end, true, Ink(2.6));
+  crayon::Line(c, rng, Pt{right + 5, top}, Pt{right + 5, bottom}, Ink(1.6, Rgba::Hex(0xFF8A7A5A)));
+  const double label_h = 10, label_x = right + 5 + (32 - crayon::TextWidth("INK", label_h)) / 2;
+  crayon::Text(c, rng, "INK", label_x, mid - label_h / 2, label_h, Ink(1.8, Rgba::Hex(0xFF26305E)));
+  // The frame's long sides.
+  crayon::Line(c, rng, Pt{left, top}, Pt{right, top}, Ink(2.8));
+  crayon::Line(c, rng, Pt{left, bottom}, Pt{right, bottom}, Ink(2.8));
+  asset.Cut(0, 83, 200, 131, "cap");
+}
+
+// 1024 x 1024, cut by fractions: strip rows 0-47, life icon 34 x 33 at (0, 50), gauge cap
+// 199 x 130 at (0, 83). The cap is drawn at screen (570, 1), over the gauge bar at (600, 5).
+PQ_ASSET("hud.png", 1024, 1024) {
+  HudStrip(asset);
+  HudLife(asset);
+  HudGaugeCap(asset);
   asset.Cut(0, 0, 1024, 48, "strip");
 }
 
