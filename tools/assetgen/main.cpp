@@ -37,58 +37,53 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+struct Options {
   std::string levels = "assets-src/levels";
+  bool contact = false;
+  fs::path out;
+  std::set<std::string> wanted;  // lower-case names; empty for every picture
+};
+
+bool ParseOptions(std::vector<std::string> args, Options& o) {
   if (args.size() >= 2 && args[0] == "--levels") {
-    levels = args[1];
+    o.levels = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
-  bool contact = false;
   if (!args.empty() && args[0] == "--contact") {
-    contact = true;
+    o.contact = true;
     args.erase(args.begin());
   }
-  if (args.empty()) return Usage();
-  const fs::path out = args[0];
-  std::set<std::string> wanted;
-  for (size_t i = 1; i < args.size(); ++i) wanted.insert(Lower(args[i]));
+  if (args.empty()) return false;
+  o.out = args[0];
+  for (size_t i = 1; i < args.size(); ++i) o.wanted.insert(Lower(args[i]));
+  return true;
+}
 
-  // Check the registry: lower-case unique names.
+// The registered pictures asked for, biggest first so the threads finish together; false if a name is
+// registered twice or one asked for is not registered.
+bool PickJobs(const std::set<std::string>& wanted, std::vector<const AssetDef*>& jobs) {
   std::set<std::string> seen;
-  std::vector<const AssetDef*> jobs;
   for (const AssetDef& def : AssetRegistry()) {
     const std::string name = Lower(def.name);
     if (!seen.insert(name).second) {
       std::fprintf(stderr, "plumquill-assetgen: %s is registered twice\n", name.c_str());
-      return 1;
+      return false;
     }
     if (wanted.empty() || wanted.count(name)) jobs.push_back(&def);
   }
   for (const std::string& w : wanted)
     if (!seen.count(w)) {
       std::fprintf(stderr, "plumquill-assetgen: no picture named %s\n", w.c_str());
-      return 1;
+      return false;
     }
-
-  if (!LoadLevelSources(levels)) return 1;
-
-  const fs::path dir = contact ? out : out / "textures";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "plumquill-assetgen: cannot create %s\n", dir.string().c_str());
-    return 1;
-  }
-
-  // Biggest pictures first so the threads finish together.
   std::sort(jobs.begin(), jobs.end(), [](const AssetDef* a, const AssetDef* b) {
     return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
   });
+  return true;
+}
 
-  const auto start = std::chrono::steady_clock::now();
+// Draws every job into `dir` on the worker threads; returns how many could not be written.
+int DrawAll(const std::vector<const AssetDef*>& jobs, const fs::path& dir, bool contact) {
   std::atomic<int> failures{0};
   std::mutex log;
   const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
@@ -105,8 +100,28 @@ int main(int argc, char** argv) {
       ++failures;
     }
   });
+  return failures;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), o)) return Usage();
+  std::vector<const AssetDef*> jobs;
+  if (!PickJobs(o.wanted, jobs)) return 1;
+  if (!LoadLevelSources(o.levels)) return 1;
+
+  const fs::path dir = o.contact ? o.out : o.out / "textures";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "plumquill-assetgen: cannot create %s\n", dir.string().c_str());
+    return 1;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const int failures = DrawAll(jobs, dir, o.contact);
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("plumquill-assetgen: %zu %s in %.1f s\n", jobs.size(), contact ? "contact sheets" : "pictures", secs);
+  std::printf("plumquill-assetgen: %zu %s in %.1f s\n", jobs.size(), o.contact ? "contact sheets" : "pictures", secs);
   return failures ? 1 : 0;
 }

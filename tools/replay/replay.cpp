@@ -82,9 +82,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
   int state = states::Enter(states::kTitleMenu);
   int frames = 1;
   int arena = -1;
@@ -92,60 +90,72 @@ int main(int argc, char** argv) {
   std::map<int, std::string> shots;
   std::string levelShot;
   int levelShotDivisor = 4;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (arg == "--state") {
-      state = std::atoi(value.c_str());
+      o.state = std::atoi(value.c_str());
     } else if (arg == "--arena") {
-      arena = std::atoi(value.c_str());
+      o.arena = std::atoi(value.c_str());
     } else if (arg == "--frames") {
-      frames = std::atoi(value.c_str());
+      o.frames = std::atoi(value.c_str());
     } else if (arg == "--input") {
-      script = value;
+      o.script = value;
     } else if (arg == "--shot") {
       const std::size_t colon = value.find(':');
-      if (colon == std::string::npos) return Usage();
-      shots[std::atoi(value.substr(0, colon).c_str())] = value.substr(colon + 1);
+      if (colon == std::string::npos) return false;
+      o.shots[std::atoi(value.substr(0, colon).c_str())] = value.substr(colon + 1);
     } else if (arg == "--level-shot") {
       const std::size_t colon = value.rfind(':');
-      levelShot = value.substr(0, colon);
-      if (colon != std::string::npos) levelShotDivisor = std::atoi(value.substr(colon + 1).c_str());
+      o.levelShot = value.substr(0, colon);
+      if (colon != std::string::npos) o.levelShotDivisor = std::atoi(value.substr(colon + 1).c_str());
     } else {
-      return Usage();
+      return false;
     }
   }
-  if (frames < 1) frames = 1;
+  if (o.frames < 1) o.frames = 1;
+  return true;
+}
 
+// Runs the started game for the frames asked for, writing the shots; 0, or 1 if one could not be written.
+int Replay(plat::HeadlessPlatform& platform, const Options& o) {
+  int result = 0;
+  if (o.arena >= 0) g_Game->m_VersusLevelIndex = o.arena;
+  g_Game->SetState(o.state);
+  for (int frame = 1; frame <= o.frames && g_Running; ++frame) {
+    platform.clock.AdvanceSeconds(1.0 / 60.0 + 1e-4);
+    MainLoopIteration();
+    auto shot = o.shots.find(frame);
+    if (shot != o.shots.end() && !platform.graphics->WritePng(shot->second)) {
+      std::fprintf(stderr, "plumquill-replay: cannot write %s\n", shot->second.c_str());
+      result = 1;
+    }
+  }
+  if (!o.levelShot.empty() && g_Running && !WriteLevelShot(platform, o.levelShot, o.levelShotDivisor)) {
+    std::fprintf(stderr, "plumquill-replay: cannot write the level picture %s\n", o.levelShot.c_str());
+    result = 1;
+  }
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) return Usage();
   plat::HeadlessPlatform platform(plat::FileSystem::DefaultBase());
-  if (!script.empty() && !plat::QueueInputScript(script, platform.input)) {
-    std::fprintf(stderr, "plumquill-replay: cannot read %s\n", script.c_str());
+  if (!o.script.empty() && !plat::QueueInputScript(o.script, platform.input)) {
+    std::fprintf(stderr, "plumquill-replay: cannot read %s\n", o.script.c_str());
     return 1;
   }
   ResetProfiler();
   CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
   InitApp();
-  int result = 0;
-  if (g_Game) {
-    if (arena >= 0) g_Game->m_VersusLevelIndex = arena;
-    g_Game->SetState(state);
-    for (int frame = 1; frame <= frames && g_Running; ++frame) {
-      platform.clock.AdvanceSeconds(1.0 / 60.0 + 1e-4);
-      MainLoopIteration();
-      auto shot = shots.find(frame);
-      if (shot != shots.end() && !platform.graphics->WritePng(shot->second)) {
-        std::fprintf(stderr, "plumquill-replay: cannot write %s\n", shot->second.c_str());
-        result = 1;
-      }
-    }
-    if (!levelShot.empty() && g_Running && !WriteLevelShot(platform, levelShot, levelShotDivisor)) {
-      std::fprintf(stderr, "plumquill-replay: cannot write the level picture %s\n", levelShot.c_str());
-      result = 1;
-    }
-  } else {
-    result = 1;
-  }
+  const int result = g_Game ? Replay(platform, o) : 1;
   for (const auto& box : platform.messageBox.boxes) std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
   ShutdownApp();
   g_MainWindow = nullptr;
