@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "common/workers.h"
-#include "sounds/catalogue.h"
 #include "kit/encoder.h"
 #include "kit/mastering.h"
+#include "sounds/catalogue.h"
 
 using namespace audiogen;
 

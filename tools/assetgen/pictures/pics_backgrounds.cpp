@@ -1,8 +1,8 @@
 // Level backgrounds (<world>_sky.png, opaque, power-of-two so they scroll by their true size)
 // and the ending's two meadow pictures, which are one 2048-px scene cut in halves so that they
 // repeat without a seam.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 #include "pictures/scenery.h"
 #include "pictures/worlds.h"
 

@@ -1,8 +1,8 @@
 // The LEVEL / CLEAR banner letters: six rows (L, E, V, C, R, A) of three 128 x 128 frames that
 // loop, each frame the same letter re-traced so the outline shimmers like a hand-drawn cartoon.
 // The game tints them white and only fades their alpha, so the colours show as drawn.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 namespace assetgen {
 namespace {

@@ -1,8 +1,8 @@
 // Thought bubbles of the tutorial: eight 512 x 256 cells, kinds 0-3 down the left column and 4-7
 // down the right. Each shows a tip in the order the tutorial meets it. The game tints them white
 // and fades their alpha in and out.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 #include <algorithm>
 #include <cmath>

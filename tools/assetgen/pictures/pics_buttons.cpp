@@ -1,7 +1,7 @@
 // Button faces: three states stacked (normal, hover, pressed), each w x 50. The game writes the
 // label from the top of the face, centred, so the faces stay plain.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 namespace assetgen {
 namespace {

@@ -1,7 +1,7 @@
 // Level-play overlays: the cursor, the HUD sheet (strip, life icon, gauge cap), the crayon gauge
 // bar, the pause layer and the loading picture.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Level objects: break blocks, the cannon, conveyor belts and the drawn-block looks.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Particle pictures, white so the effects' colours tint them; drawn centred on the spawn point
 // at their full (power-of-two) size.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 //
 // Screens leave room for what the game draws over them: buttons at their fixed places and the
 // texts (white with black shadows, or black) in their rectangles.
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 #include "pictures/worlds.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // above the overworld's door signs (64 x 64, at the sign's (26, -60)).
 //
 // Text signs keep their board plain and light where the game writes into (12, 10)-(112, 120).
-#include "pictures/art.h"
 #include "kit/registry.h"
+#include "pictures/art.h"
 #include "pictures/worlds.h"
 
 #include <cmath>

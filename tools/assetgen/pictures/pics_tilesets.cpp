@@ -31,9 +31,9 @@
 // world's equivalent) in its surface band and a pebble below, 227 roots hanging from the band.
 // Details keep 2 px clear of the cell border, so variants join their neighbours seamlessly.
 #include "kit/registry.h"
+#include "levelsrc/tiles.h"
 #include "pictures/tile_shapes.h"
 #include "pictures/worlds.h"
-#include "levelsrc/tiles.h"
 
 #include <cmath>
 #include <memory>

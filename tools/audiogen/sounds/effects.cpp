@@ -1,11 +1,11 @@
 // The game's sound effects: each one synthesised to do what its name says.
 #include <cmath>
 
-#include "sounds/catalogue.h"
 #include "kit/drums.h"
 #include "kit/dsp.h"
 #include "kit/instruments.h"
 #include "kit/score.h"
+#include "sounds/catalogue.h"
 #include "sounds/patches.h"
 
 namespace audiogen {

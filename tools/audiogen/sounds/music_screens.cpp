@@ -1,7 +1,7 @@
 // Music of the menu screens: the two title themes, the credits, the ending, the versus menus,
 // the lose screen and the hurry-up when time runs out.
-#include "sounds/catalogue.h"
 #include "kit/score.h"
+#include "sounds/catalogue.h"
 #include "sounds/patches.h"
 
 namespace audiogen {

@@ -1,7 +1,7 @@
 // Level music: one looping track for each world of the game. Every track is exactly a whole number
 // of bars long, and its last bar leads back into its first.
-#include "sounds/catalogue.h"
 #include "kit/score.h"
+#include "sounds/catalogue.h"
 #include "sounds/patches.h"
 
 namespace audiogen {
