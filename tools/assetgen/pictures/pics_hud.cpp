@@ -24,15 +24,17 @@ PQ_ASSET("newer_cursor.png", 64, 32) {
   asset.Cut(32, 0, 32, 32, "no-draw");
 }
 
+// Draws one part of a sheet, clipped to its rectangle.
+void InRect(Asset& asset, double x, double y, double w, double h, void (*draw)(Canvas&, Rng&)) {
+  SaveState save(asset.canvas.cr());
+  cairo_rectangle(asset.canvas.cr(), x, y, w, h);
+  cairo_clip(asset.canvas.cr());
+  draw(asset.canvas, asset.rng);
+}
+
 // Strip: a dark crayon band (the game draws it at 60 % alpha) for the white HUD texts,
 // with a wavy orange underline.
-void HudStrip(Asset& asset) {
-  Canvas& c = asset.canvas;
-  Rng& rng = asset.rng;
-  cairo_t* cr = c.cr();
-  SaveState save(cr);
-  cairo_rectangle(cr, 0, 0, 1024, 48);
-  cairo_clip(cr);
+void HudStrip(Canvas& c, Rng& rng) {
   std::vector<Pt> band = {{0, 0}, {1024, 0}};
   for (double x = 1024; x >= 0; x -= 16) band.push_back(Pt{x, 41 + 2.0 * std::sin(x * 0.045)});
   crayon::FillPolygon(c, rng, band, [] {
@@ -54,13 +56,7 @@ void HudStrip(Asset& asset) {
 }
 
 // Life icon: the crayon buddy's head, white and greys for the player's tint.
-void HudLife(Asset& asset) {
-  Canvas& c = asset.canvas;
-  Rng& rng = asset.rng;
-  cairo_t* cr = c.cr();
-  SaveState save(cr);
-  cairo_rectangle(cr, 0, 50, 34, 32);
-  cairo_clip(cr);
+void HudLife(Canvas& c, Rng& rng) {
   const double x = 17;
   const std::vector<Pt> head = {{x - 10, 81}, {x - 10, 62}, {x - 4, 52}, {x + 4, 52}, {x + 10, 62}, {x + 10, 81}};
   crayon::FillPolygon(c, rng, head, Wax(Rgba::Grey(0.96)));
@@ -71,18 +67,11 @@ void HudLife(Asset& asset) {
     crayon::FillEllipse(c, rng, x + s * 3.6, 67, 1.6, 2.1, Wax(InkDark()));
   }
   crayon::Polyline(c, rng, {{x - 3, 71}, {x, 72.5}, {x + 3, 71}}, false, Ink(1.2));
-  asset.Cut(0, 50, 34, 33, "life");
 }
 
 // Gauge cap: a crayon-shaped frame around the bar. Texture (0, 83) is screen (570, 1), so
 // the bar (screen 600-727, 5-36) lies at texture x 30-157, rows 87-118; inside stays clear.
-void HudGaugeCap(Asset& asset) {
-  Canvas& c = asset.canvas;
-  Rng& rng = asset.rng;
-  cairo_t* cr = c.cr();
-  SaveState save(cr);
-  cairo_rectangle(cr, 0, 84, 199, 128);
-  cairo_clip(cr);
+void HudGaugeCap(Canvas& c, Rng& rng) {
   const double top = 85.5, bottom = 120.5, left = 29, right = 158;
   // Tip: a wax cone pointing left.
   const std::vector<Pt> cone = {{4, (top + bottom) / 2 - 3}, {left, top}, {left, bottom}, {4, (top + bottom) / 2 + 3}};
@@ -100,15 +89,16 @@ void HudGaugeCap(Asset& asset) {
   // The frame's long sides.
   crayon::Line(c, rng, Pt{left, top}, Pt{right, top}, Ink(2.8));
   crayon::Line(c, rng, Pt{left, bottom}, Pt{right, bottom}, Ink(2.8));
-  asset.Cut(0, 83, 200, 131, "cap");
 }
 
 // 1024 x 1024, cut by fractions: strip rows 0-47, life icon 34 x 33 at (0, 50), gauge cap
 // 199 x 130 at (0, 83). The cap is drawn at screen (570, 1), over the gauge bar at (600, 5).
 PQ_ASSET("hud.png", 1024, 1024) {
-  HudStrip(asset);
-  HudLife(asset);
-  HudGaugeCap(asset);
+  InRect(asset, 0, 0, 1024, 48, HudStrip);
+  InRect(asset, 0, 50, 34, 32, HudLife);
+  asset.Cut(0, 50, 34, 33, "life");
+  InRect(asset, 0, 84, 199, 128, HudGaugeCap);
+  asset.Cut(0, 83, 200, 131, "cap");
   asset.Cut(0, 0, 1024, 48, "strip");
 }
 
