@@ -216,11 +216,10 @@ namespace {
 
 // The pen's body units (barrel 18 wide, feet to cap top 68) placed and scaled, and its colours.
 struct PenBody {
-  PenBody(double x, double base, double h, const Rgba& col, int facing)
-      : x(x), k(h / 68.0), f(facing), hip(base - 9 * (h / 68.0)), col(col), dark(col.r + col.g + col.b < 0.9),
-        line(dark ? Rgba::Grey(0.03) : col.Shade(0.3)),
-        band(dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1}),
-        limb(Rgba::Grey(dark ? 0.1 : 0.16)) {}
+  PenBody(double at_x, double base, double h, const Rgba& colour, int facing)
+      : x(at_x), k(h / 68.0), f(facing), hip(base - 9 * (h / 68.0)), col(colour),
+        dark(colour.r + colour.g + colour.b < 0.9), line(dark ? Rgba::Grey(0.03) : colour.Shade(0.3)),
+        band(dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1}), limb(Rgba::Grey(dark ? 0.1 : 0.16)) {}
   Pt at(double u, double v) const { return Pt{x + u * k, hip - v * k}; }
   std::vector<Pt> poly(std::initializer_list<Pt> body) const {
     std::vector<Pt> out;
