@@ -35,13 +35,13 @@ void MarkCurrentLevelBeaten() {
   if (game.m_State == states::kTutorial) {
     game.m_TutorialDone = 1;
     game.m_OverworldPosition = 0;
-    if (game.m_Completed[cGame::kTutorial] == 0) ++game.m_LevelsBeaten;
+    if (game.m_Completed[cGame::kTutorial] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
     game.m_Completed[cGame::kTutorial] = 1;
     game.m_FirstTimeThrough = 0;
   }
   if (const LevelDoor* door = FindLevelDoor(game.m_State)) {
     game.m_OverworldPosition = door->door;
-    if (game.m_Completed[door->flag] == 0) ++game.m_LevelsBeaten;
+    if (game.m_Completed[door->flag] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
     game.m_Completed[door->flag] = 1;
     game.m_FirstTimeThrough = 0;
   }
@@ -164,10 +164,10 @@ void GoToOverworld() {
 
 void UndoLevelScore() {
   cGame& game = *g_Game;
-  game.m_Score -= game.m_LevelScore;
-  const std::int32_t d = game.m_Score / 1000 - (game.m_Score + game.m_LevelScore) / 1000;
-  game.m_Lives += d;
-  game.m_ExtraLivesAwarded += d;
+  game.m_Score = SaturatingAdd(game.m_Score, -static_cast<std::int64_t>(game.m_LevelScore));
+  const std::int64_t d = game.m_Score / 1000 - (static_cast<std::int64_t>(game.m_Score) + game.m_LevelScore) / 1000;
+  game.m_Lives = SaturatingAdd(game.m_Lives, d);
+  game.m_ExtraLivesAwarded = SaturatingAdd(game.m_ExtraLivesAwarded, d);
 }
 
 void QuitLevelToOverworld() {

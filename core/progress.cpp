@@ -1,21 +1,13 @@
 // Lives, score, level settlement and the cleared and finished tests.
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "core/game.h"
+#include "core/value_types.h"
 
 namespace {
 
 constexpr std::int32_t kMaxLives = 99;
-
-// A sum held at the i32 limits instead of wrapping.
-std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
 
 }  // namespace
 

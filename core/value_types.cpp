@@ -1,6 +1,7 @@
 #include "core/value_types.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/crt.h"
 
@@ -20,6 +21,13 @@ cVector2& cVector2::Normalize(cVector2& out) {
 cVector2& cVector2::Scale(cVector2& out, float factor) const {
   out = cVector2(x * factor, y * factor);
   return out;
+}
+
+std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
 }
 
 cPoint& cPoint::AddVector(cPoint& out, const cVector2& v) const {

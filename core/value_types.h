@@ -28,6 +28,9 @@ struct cUVRect {
   bool operator==(const cUVRect& other) const;
 };
 
+// a + b held at the i32 limits instead of wrapping: progress counters come from save files too.
+std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b);
+
 std::uint32_t RandomInt(std::uint32_t n, std::uint32_t base);
 float RandomFloat();
 std::uint32_t RandomColour();

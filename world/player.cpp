@@ -163,7 +163,7 @@ void cPlayer::SetDead(bool dead) {
   m_Jumping = 0;
   m_IdleTimer.Stop();
   m_PowerUpTimer.Stop();
-  if (g_Game) g_Game->m_Lives -= 1;
+  if (g_Game) g_Game->m_Lives = SaturatingAdd(g_Game->m_Lives, -1);
   m_Bounds.height -= 2;
   if (GetSprite()->IsMirrored()) {
     GetSprite()->SetX(GetSprite()->GetX() - 52);

@@ -40,9 +40,7 @@ void cCollisionManager::CollidePlayerEnemies() {
       enemy->m_Harmful = 0;
       enemy->SetDead(true);
       enemy->m_Active = 0;
-      g_Game->m_LevelScore += kEnemyBeatenScore;
-      g_Game->m_Score += kEnemyBeatenScore;
-      g_Game->AwardExtraLives();
+      g_Game->AddPoints(kEnemyBeatenScore);
     } else {
       p1->SetDead(true);
       if (g_Game->m_LevelCountdown) {
