@@ -1,6 +1,7 @@
 // Entities: their one frame of motion, the death sequence, the class walks and the entity manager.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,39 @@ TEST_F(Entities, NothingMovesPastTheLeftOrTopEdge) {
     if (c.push == 0.0f) {
       EXPECT_EQ(e->GetY(), c.expected) << c.boxInset;
     }
+    entities->Clear();
+  }
+}
+
+// A frame an hour long (a machine resumed from suspend) scales every move by 216000 with no cap; a
+// distance past the int32 range or infinite ends at 2^29, one that is not a number moves nothing.
+TEST_F(Entities, AnHourLongFrameMovesFarButKeepsPositionsInRange) {
+  constexpr std::int32_t kLimit = 1 << 29;
+  struct Case {
+    float vx, vy;
+    std::int32_t x, y;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {5.0f, 0.0f, 100 + 5 * 216000, 100},  // an ordinary speed: scaled in full
+      {0.0f, 2.5f, 100, 100 + 540000},
+      {1e5f, 1e5f, kLimit, kLimit},
+      {-1e5f, 0.0f, 100, 100},  // past the left edge: the frame's move is taken back whole
+      {inf, 0.0f, kLimit, 100},
+      {std::numeric_limits<float>::quiet_NaN(), 0.0f, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vx << ", " << c.vy);
+    cEnemy* e = MakeBox(100, 100, 16, 16);
+    e->PauseAnimation();  // a running sprite's update would hold x and y at 20000
+    e->m_VelocityX = c.vx;
+    e->m_VelocityY = c.vy;
+    game.platform.clock.AdvanceSeconds(3600.0);
+    cEntity::UpdateAll();
+    g_FrameTimer->Tick();
+    EXPECT_EQ(e->GetX(), c.x);
+    EXPECT_EQ(e->GetY(), c.y);
+    EXPECT_EQ(e->m_Bounds.left, c.x);
     entities->Clear();
   }
 }

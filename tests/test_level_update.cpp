@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/app.h"
@@ -10,6 +11,7 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "level_fixture.h"
+#include "platform/key_codes.h"
 #include "sound/sound_manager.h"
 #include "world/player.h"
 
@@ -275,6 +277,32 @@ TEST_F(LevelUpdateTest, WithoutAPlayerLevelPlayWaits) {
   game->Frames(3);
   EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), left);
   EXPECT_EQ(g_Game->GetState(), kGrass1);
+}
+
+// A frame an hour long (a machine resumed from suspend) in each of the game's own levels, with the keys
+// of both players held: the countdown runs out, everything moves far, and every position stays in range.
+TEST_F(LevelUpdateTest, HourLongFramesInEveryLevelKeepEveryEntityInRange) {
+  constexpr std::int32_t kLimit = 1 << 29;
+  const std::int32_t levels[] = {kTutorial, kOverworld, kGrass1, kGrass3, kGrass2, kDesert1, kDesert3,
+                                 kSnow1,    kSnowLevel1, kVersusLevel};
+  const int keys[] = {keys::kKeyD, keys::kKeyW, keys::kKeyS, keys::kKeyRight, keys::kKeyUp};
+  for (std::int32_t level : levels) {
+    SCOPED_TRACE(level);
+    g_Game->m_Lives = 5;
+    g_Game->SetState(Enter(level));
+    game->Frame();
+    ASSERT_EQ(g_Game->GetState(), level);
+    for (int key : keys) game->platform.input.Press(key);
+    for (int i = 0; i < 3; ++i) {
+      game->Pass(3600.0);
+      for (cEntity* e : cAutoList<cEntity>::All()) {
+        EXPECT_LE(std::abs(e->GetX()), kLimit);
+        EXPECT_LE(std::abs(e->GetY()), kLimit);
+      }
+    }
+    for (int key : keys) game->platform.input.Release(key);
+    game->Frames(3);
+  }
 }
 
 }  // namespace

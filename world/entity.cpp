@@ -71,13 +71,16 @@ void cEntity::Update() {
   cVector2 scaled;
   step.Scale(scaled, m_SpeedScale);
   const cVector2 move = TimeScaleVector(scaled);
-  MoveTo(m_Sprite->GetX() + static_cast<std::int32_t>(move.x), m_Sprite->GetY() + static_cast<std::int32_t>(move.y));
+  // Worked out in double and held in range only when placed, so that the edge rule undoes a whole move.
+  const double x = m_Sprite->GetX() + WholePixels(move.x);
+  const double y = m_Sprite->GetY() + WholePixels(move.y);
+  MoveTo(ClampPosition(x), ClampPosition(y));
 
   // Nothing moves past the level's left or top edge: undo that part of the frame's move.
-  const std::int32_t left = GetX() + m_BoxOffsetX - m_HalfWidth;
-  const std::int32_t top = GetY() + m_BoxOffsetY - m_HalfHeight;
-  if (left < 0) SetX(left + static_cast<std::int32_t>(TimeScale(-(m_SpeedScale * m_VelocityX * factor))));
-  if (top < 0) SetY(top + static_cast<std::int32_t>(TimeScale(-(m_SpeedScale * m_VelocityY))));
+  const double left = x + m_BoxOffsetX - m_HalfWidth;
+  const double top = y + m_BoxOffsetY - m_HalfHeight;
+  if (left < 0) SetX(ClampPosition(left + WholePixels(TimeScale(-(m_SpeedScale * m_VelocityX * factor)))));
+  if (top < 0) SetY(ClampPosition(top + WholePixels(TimeScale(-(m_SpeedScale * m_VelocityY)))));
 
   m_Sprite->SetRotation(m_Sprite->GetRotation() + TimeScale(m_Spin));
   m_Sprite->Update();

@@ -1,5 +1,8 @@
 #include "world/time_scale.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/globals.h"
 #include "core/timer.h"
 
@@ -15,4 +18,15 @@ cVector2 TimeScaleVector(const cVector2& v) {
   cVector2 out;
   perFrame.Scale(out, 60.0f);
   return out;
+}
+
+double WholePixels(float distance) {
+  constexpr double kLimit = 2147483648.0;
+  if (std::isnan(distance)) return 0.0;
+  return std::clamp(std::trunc(static_cast<double>(distance)), -kLimit, kLimit);
+}
+
+std::int32_t ClampPosition(double position) {
+  constexpr double kLimit = 1 << 29;
+  return static_cast<std::int32_t>(std::clamp(position, -kLimit, kLimit));
 }

@@ -50,8 +50,8 @@ void cGreyPlane::Update() {
   }
 
   if (m_State == kFlying) {
-    const std::int32_t step = static_cast<std::int32_t>(TimeScale(4.0f));
-    m_Owner->SetX(m_Owner->GetX() + (m_Facing == kFacingRight ? step : -step));
+    const double step = WholePixels(TimeScale(4.0f));
+    m_Owner->SetX(ClampPosition(m_Owner->GetX() + (m_Facing == kFacingRight ? step : -step)));
     if (m_Owner->IsBlockedLeft() || m_Owner->IsBlockedRight()) {
       m_State = kTurning;
       SetAnimation(s_Turn);
