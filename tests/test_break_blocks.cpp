@@ -2,6 +2,7 @@
 // cell, and what a retry of the same level keeps.
 #include <gtest/gtest.h>
 
+#include "core/commands.h"
 #include "fixtures/object_frames.h"
 #include "fixtures/world_fixture.h"
 #include "level_fixture.h"
@@ -11,6 +12,7 @@
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
 #include "world/objects/draw_block.h"
+#include "world/player.h"
 
 namespace {
 
@@ -235,6 +237,65 @@ TEST_F(BreakBlockRetry, IntactAndWornBlocksAreSolidAgainAndDugOnesStayOpen) {
   EXPECT_EQ(open->GetSurface(), kSurfacePlain);
   EXPECT_FALSE(open->HasShape());
   g_Game->m_Restart = 0;
+}
+
+// Bonus level 1 on the game's own Grass3 map. Retried after a death, its rows are made again beside the
+// kept ones (the restart flag is Grass3's, clear), so two blocks share each cell: the dig follows the cell
+// to the newer block, which closed it, and nothing is left drawn over the hole.
+using BonusLevelBreakBlocks = LevelGameTest;
+
+TEST_F(BonusLevelBreakBlocks, AfterARetryTheDigFindsTheBlockThatClosedTheCell) {
+  constexpr std::int32_t kColumn = 18, kRow = 40;  // the second of the row of four at (544, 1280)
+  g_Game->SetState(states::Enter(states::kGrass3));
+  game->Frame();
+  ASSERT_EQ(g_Game->GetState(), states::kGrass3);
+  PowerUpBlack();
+  game->Frame();
+  ASSERT_EQ(g_Game->GetState(), states::kBonusLevel1);
+  const cTile* cell = g_TileMap->GetCell(kColumn, kRow);
+
+  // Player 1 stands on the cell as brown and holds the dig key: the frames until the cell opens.
+  auto digFrames = [&]() {
+    for (cEnemy* e : cAutoList<cEnemy>::All()) e->m_Active = 0;  // the pen nearby would reach player 1
+    cPlayer* p = g_Game->m_Player1;
+    p->SetPosition(kColumn * 32 + 16 - p->m_BoxOffsetX, kRow * 32 - p->m_BoxOffsetY - p->m_HalfHeight);
+    game->Frames(3);
+    EXPECT_TRUE(p->IsGrounded());
+    PowerUpBrown();
+    game->platform.input.Press(keys::kKeyS);
+    int frames = 0;
+    while (cell->GetSurface() == kSurfaceBreakBlock && frames < 200) {
+      game->Frame();
+      ++frames;
+    }
+    game->platform.input.Release(keys::kKeyS);
+    return frames;
+  };
+  // The break blocks alone, seen with the cell at the screen's top-left corner: pixels drawn over it.
+  auto drawnOverCell = [&]() {
+    const auto frame = object_frames::Frame(kColumn * 32, kRow * 32, [] {
+      for (cBreakBlock* b : cAutoList<cBreakBlock>::All()) b->Render();
+    });
+    return object_frames::NotWhite(frame, 0, 0, 32, 32);
+  };
+
+  EXPECT_EQ(digFrames(), 60);
+  EXPECT_EQ(drawnOverCell(), 0);
+
+  g_Game->m_Player1->SetDead(true);
+  for (int f = 0; f < 400 && g_Game->m_Player1->IsDead(); ++f) game->Frame();
+  ASSERT_EQ(g_Game->GetState(), states::kBonusLevel1);
+  ASSERT_FALSE(g_Game->m_Player1->IsDead());
+  ASSERT_EQ(g_Game->m_Restart, 0);
+  EXPECT_EQ(cAutoList<cBreakBlock>::Count(), 14u);
+  ExpectClosed(cell);
+  EXPECT_GT(drawnOverCell(), 32 * 32 * 3 / 4) << "the new block is drawn intact";
+
+  EXPECT_EQ(digFrames(), 60);
+  EXPECT_EQ(drawnOverCell(), 0);
+  EXPECT_FALSE(cell->HasShape());
+  game->Frames(30);
+  EXPECT_GT(g_Game->m_Player1->GetY(), kRow * 32) << "through the open cell";
 }
 
 }  // namespace

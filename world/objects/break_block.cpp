@@ -1,6 +1,7 @@
 #include "world/objects/break_block.h"
 
 #include <cassert>
+#include <unordered_map>
 
 #include "core/app.h"
 #include "core/game.h"
@@ -21,6 +22,10 @@ constexpr std::int16_t kEmptyType = 255;
 // A type outside 0 .. 257: the map does not draw the cell and the drawing tool refuses it.
 constexpr std::uint32_t kBreakBlockCellType = 258;
 constexpr std::int32_t kCell = 32;
+
+// Each cell's link to its block: the block that closed it last (made or restored), so that the dig
+// follows the cell to the block drawn there even when a retry made a second block in the same cell.
+std::unordered_map<const cTile*, cBreakBlock*> g_CellLinks;
 
 const cCollisionShape* Shape(std::int16_t type) { return g_CollisionManager ? g_CollisionManager->GetShape(type) : nullptr; }
 
@@ -47,7 +52,10 @@ cBreakBlock::cBreakBlock(std::int32_t x, std::int32_t y) : m_Picture(0, 0) {
   m_Dead = 0;
 }
 
-cBreakBlock::~cBreakBlock() = default;
+cBreakBlock::~cBreakBlock() {
+  const auto link = g_CellLinks.find(m_Cell);
+  if (link != g_CellLinks.end() && link->second == this) g_CellLinks.erase(link);
+}
 
 void cBreakBlock::CreateRow(std::int32_t x, std::int32_t y, std::uint32_t count) {
   if (g_Game && g_Game->m_Restart) return;
@@ -68,6 +76,7 @@ void cBreakBlock::LoadTextures() {
 
 void cBreakBlock::Close() {
   if (!m_Cell) return;
+  g_CellLinks[m_Cell] = this;
   m_Cell->SetType(kBreakBlockCellType);
   m_Cell->SetShape(Shape(kFullBlockType));
   m_Cell->SetSurface(kSurfaceBreakBlock);
@@ -94,9 +103,6 @@ void cBreakBlock::Render() { m_Picture.Draw(); }
 void cBreakBlock::Update() { m_Picture.Update(); }
 
 cBreakBlock* cBreakBlock::FindByCell(const cTile* cell) {
-  if (!cell) return nullptr;
-  for (cBreakBlock* block : cAutoList<cBreakBlock>::All()) {
-    if (block->m_Cell == cell) return block;
-  }
-  return nullptr;
+  const auto link = g_CellLinks.find(cell);
+  return link == g_CellLinks.end() ? nullptr : link->second;
 }

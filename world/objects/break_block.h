@@ -32,7 +32,7 @@ class cBreakBlock : public cAutoList<cBreakBlock> {
   void Render();
   void Update();
 
-  // The block that occupies the cell, or null.
+  // The block the cell is linked to (the one that closed it last), or null.
   static cBreakBlock* FindByCell(const cTile* cell);
 
   bool IsDead() const { return m_Dead != 0; }
