@@ -30,8 +30,9 @@ void cGame::LoadPauseMenu() {
   g_GUIManager->SetLabelFontId(fonts->LoadFont("Seriffic Grunge.ttf", false, 27, 0, 0));
   fonts->LoadFont("Seriffic Grunge.ttf", false, 24, 0, 0);
 
-  // "Restart" keeps the command that started this level, whatever the retry handler becomes later.
-  const Command restart = m_RetryHandler;
+  // "Restart" keeps the command that started this level, whatever the retry handler becomes later; a
+  // level entered straight from its state has none and goes to the title menu, as a retry does.
+  const Command restart = m_RetryHandler ? m_RetryHandler : ReturnToMainMenu;
   const Command resume = ResumeGame;
   const Command mainMenu = ReturnToMainMenu;
   const std::int32_t level = m_State;

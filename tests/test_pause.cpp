@@ -30,9 +30,9 @@ struct Expected {
 
 class PauseTest : public LevelGameTest {
  protected:
-  void StartLevel() {
+  void StartLevel(Command retry = RetryHere) {
     g_Game->SetCurrentLevel(1, 1);
-    g_Game->m_RetryHandler = RetryHere;
+    g_Game->m_RetryHandler = retry;
     g_Game->SetState(Enter(kGrass1));
     ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
     g_Game->ResetAfterEnter();  // as the state machine does after every enter step
@@ -136,14 +136,16 @@ TEST_F(PauseTest, ButtonsDoNothingWhileTheLevelRuns) {
 TEST_F(PauseTest, RestartExitAndMainMenuLeaveThePausedLevel) {
   const struct {
     int x, y;
+    Command retry;
     std::int32_t state;
   } cases[] = {
-      {300, 325, Enter(kGrass1)},     // "Restart": the retry handler
-      {500, 325, Enter(kOverworld)},  // "Exit Level"
+      {300, 325, RetryHere, Enter(kGrass1)},     // "Restart": the retry handler
+      {300, 325, nullptr, Enter(kTitleMenu)},    // "Restart" in a level entered straight from its state
+      {500, 325, RetryHere, Enter(kOverworld)},  // "Exit Level"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
-    StartLevel();
+    StartLevel(c.retry);
     Press(keys::kKeyEscape);
     ASSERT_EQ(g_Game->m_Paused, 1);
     Click(c.x, c.y);
