@@ -1,5 +1,6 @@
 // One frame of level play after another: the countdown and the hurry-up music, deaths by time and by
-// falling, the retry and the lose screen, pause, completion after the last Zave and the clear banner.
+// falling, the retry and the lose screen, pause, completion after the last Zave and the clear banner, and
+// frames an hour long in every level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
