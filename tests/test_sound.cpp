@@ -472,9 +472,9 @@ TEST_F(SdlMixerSmoke, DecodesMp3IntoAChunk) {
   EXPECT_FALSE(Mix_Playing(channel));
 }
 
-// A long sound is the mixer's music stream: opened, not decoded, at load; its channel's group volume
-// reaches the stream at once; the same or another long sound started while the stream plays is decoded
-// whole and plays on its own channel, so both are heard as before; stopping and releasing end the stream.
+// A long sound streams: opened, not decoded, at load, and decoded on the channel it plays on, so the
+// same or another long sound started while one plays streams beside it; the channels' group volumes
+// reach each stream at once; stopping and releasing end the streams.
 TEST_F(SdlMixerSmoke, LongSoundsStreamWithTheirChannelsVolumes) {
   const std::string mp3 = dir + "/long.mp3";
   const double seconds = plat::SdlAudio::kStreamSeconds + 1.0;
@@ -500,63 +500,62 @@ TEST_F(SdlMixerSmoke, LongSoundsStreamWithTheirChannelsVolumes) {
   audio.AddGroup(group, own);
   audio.SetGroupVolume(group, 0.5f);
   audio.SetSoundLoop(music, true);
+  const int decodes = audio.decodes;
   const int channel = audio.Play(music, own);
   ASSERT_GE(channel, 0);
-  EXPECT_EQ(audio.StreamChannel(), channel);
-  EXPECT_TRUE(Mix_PlayingMusic());
-  EXPECT_FALSE(Mix_Playing(channel)) << "nothing on the mixer's channel itself";
-  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+  EXPECT_TRUE(audio.Streaming(channel));
+  EXPECT_TRUE(Mix_Playing(channel));
+  EXPECT_EQ(Mix_Volume(channel, -1), 64);
   const int fx = audio.Play(effect, audio.MasterGroup());
   ASSERT_GE(fx, 0);
   EXPECT_NE(fx, channel);
+  EXPECT_FALSE(audio.Streaming(fx));
   audio.SetGroupVolume(audio.MasterGroup(), 0.3f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 19) << "0.3 x 0.5 reaches the stream";
+  EXPECT_EQ(Mix_Volume(channel, -1), 19) << "0.3 x 0.5 reaches the stream";
   EXPECT_EQ(Mix_Volume(fx, -1), 38);
 
-  const int decodes = audio.decodes;
   const int again = audio.Play(music, own);
   ASSERT_GE(again, 0);
   EXPECT_NE(again, channel);
+  EXPECT_TRUE(audio.Streaming(again)) << "the second play streams too";
   EXPECT_TRUE(Mix_Playing(again));
-  EXPECT_TRUE(Mix_PlayingMusic()) << "the first play goes on";
-  EXPECT_EQ(audio.decodes, decodes + 1);
+  EXPECT_TRUE(Mix_Playing(channel)) << "the first play goes on";
+  EXPECT_EQ(audio.decodes, decodes) << "nothing is decoded whole";
   EXPECT_EQ(Mix_Volume(again, -1), 19);
   audio.SetGroupVolume(own, 0.5f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 10);
+  EXPECT_EQ(Mix_Volume(channel, -1), 10);
   EXPECT_EQ(Mix_Volume(again, -1), 10);
+  audio.Update();
+  EXPECT_TRUE(Mix_Playing(channel) && Mix_Playing(again)) << "a looping stream does not run out";
 
   audio.StopGroup(own);
-  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_Playing(channel));
   EXPECT_FALSE(Mix_Playing(again));
+  EXPECT_FALSE(audio.Streaming(channel));
   EXPECT_TRUE(Mix_Playing(fx)) << "the effect is in another group";
-  EXPECT_EQ(audio.StreamChannel(), -1);
 
   const int next = audio.Play(music, own);
   ASSERT_GE(next, 0);
-  EXPECT_EQ(audio.StreamChannel(), next);
-  EXPECT_EQ(audio.decodes, decodes + 1) << "the stream was free, nothing more is decoded";
-  const int beside = audio.Play(music, own);
-  ASSERT_GE(beside, 0);
-  EXPECT_EQ(audio.decodes, decodes + 2) << "the whole decode went when its play stopped";
+  EXPECT_TRUE(audio.Streaming(next));
   audio.ReleaseSound(music);
-  EXPECT_FALSE(Mix_PlayingMusic());
-  EXPECT_FALSE(Mix_Playing(beside));
-  EXPECT_EQ(audio.StreamChannel(), -1);
+  EXPECT_FALSE(Mix_Playing(next));
+  EXPECT_FALSE(audio.Streaming(next));
 
-  // The channel the stream had now plays an effect: volume changes go to it, not to the stream.
+  // The channel a stream had now plays an effect: it is no stream any more.
   const int reused = audio.Play(effect, own);
   EXPECT_EQ(reused, next);
+  EXPECT_FALSE(audio.Streaming(reused));
   audio.SetGroupVolume(own, 1.0f);
   EXPECT_EQ(Mix_Volume(reused, -1), 19);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 10);
 
   const int loads = audio.decodes;
   EXPECT_NE(audio.LoadSound(mp3), 0u);
   EXPECT_EQ(audio.decodes, loads) << "the released stream was kept open for the next load";
 }
 
-// What the mixer puts out while a long sound loops, on SDL's file-writing driver run as fast as it can:
-// the sound decoded whole, its encoder delay and padding cut, repeated sample for sample with no gap.
+// What the mixer puts out while a long sound loops beside another play of it, on SDL's file-writing
+// driver run as fast as it can: the sound decoded whole, its encoder delay and padding cut, repeated
+// sample for sample with no gap.
 struct Capture {
   std::mutex lock;
   std::vector<Uint8> bytes;
@@ -601,10 +600,15 @@ TEST(SdlMusicStream, LoopsWithoutAGap) {
     ASSERT_NE(sound, 0u);
     ASSERT_EQ(audio.streams, 1);
     audio.SetSoundLoop(sound, true);
-    capture.limit = 2 * loopBytes + (64u << 10);
+    // Two plays at once, each its own stream; the first stops and the second, heard alone, is kept.
+    const plat::GroupHandle first = audio.CreateGroup("first");
+    ASSERT_TRUE(audio.Streaming(audio.Play(sound, first)));
+    ASSERT_TRUE(audio.Streaming(audio.Play(sound, audio.MasterGroup())));
+    SDL_Delay(20);
+    audio.StopGroup(first);
+    capture.limit = 3 * loopBytes + (64u << 10);
     Mix_SetPostMix(CaptureMix, &capture);
     capture.armed = true;
-    ASSERT_GE(audio.Play(sound, audio.MasterGroup()), 0);
     for (int waited = 0; waited < 30000; waited += 5) {
       {
         std::lock_guard<std::mutex> hold(capture.lock);
@@ -618,14 +622,14 @@ TEST(SdlMusicStream, LoopsWithoutAGap) {
 
     std::lock_guard<std::mutex> hold(capture.lock);
     ASSERT_GE(capture.bytes.size(), capture.limit) << "the driver did not run";
-    // The capture starts with the buffer the stream starts in: find the stream's first samples.
+    // The capture starts inside the second play: find the sound's first samples where it loops.
     const auto start = std::search(capture.bytes.begin(), capture.bytes.end(), once.begin(), once.begin() + 4096);
     ASSERT_NE(start, capture.bytes.end()) << "the sound's opening is not in the output";
     const std::size_t at = static_cast<std::size_t>(start - capture.bytes.begin());
     ASSERT_LE(at + 2 * loopBytes, capture.bytes.size());
-    // The first pass is the whole decode exactly. The decoder sought back to the top rounds a few samples
-    // of the next pass one step apart; a gap or the encoder delay at the seam would shift the tone and
-    // miss by hundreds.
+    // Each pass is the whole decode to within one step: the stream's decoder rounds to 16 bits itself,
+    // a few samples one step apart from the mixer's whole decode; a gap or the encoder delay at the seam
+    // would shift the tone and miss by hundreds.
     const Sint16* expected = reinterpret_cast<const Sint16*>(once.data());
     for (int pass = 0; pass < 2; ++pass) {
       const Sint16* got = reinterpret_cast<const Sint16*>(capture.bytes.data() + at + pass * loopBytes);
@@ -638,9 +642,43 @@ TEST(SdlMusicStream, LoopsWithoutAGap) {
           where = k;
         }
       }
-      EXPECT_LE(worst, pass == 0 ? 0 : 1) << "pass " << pass << " misses by " << worst << " at "
+      EXPECT_LE(worst, 1) << "pass " << pass << " misses by " << worst << " at "
                                           << static_cast<double>(where) / (44100 * 2) << " s into the sound";
     }
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  RemoveTree(dir);
+}
+
+// A long sound that does not loop runs out on its channel (on the file-writing driver, run as fast as it
+// can): the channel is free again after the update. The sound's rate differs from the mixer's.
+TEST(SdlMusicStream, AStreamThatDoesNotLoopEnds) {
+  const std::string dir = MakeTempDir();
+  const std::string mp3 = dir + "/once.mp3";
+  if (!WriteMp3(mp3, 22050, plat::SdlAudio::kStreamSeconds + 0.5)) {
+    RemoveTree(dir);
+    GTEST_SKIP() << "libmp3lame is not installed; no MP3 fixture";
+  }
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    plat::SdlAudio audio;
+    ASSERT_TRUE(audio.Create()) << SDL_GetError();
+    ASSERT_TRUE(audio.Init(8)) << Mix_GetError();
+    const plat::SoundHandle sound = audio.LoadSound(mp3);
+    ASSERT_NE(sound, 0u);
+    ASSERT_EQ(audio.streams, 1);
+    const int channel = audio.Play(sound, audio.MasterGroup());
+    ASSERT_TRUE(audio.Streaming(channel));
+    for (int waited = 0; waited < 30000 && Mix_Playing(channel); waited += 5) {
+      SDL_Delay(5);
+      audio.Update();
+    }
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(audio.Streaming(channel));
+    EXPECT_FALSE(audio.Channels()[static_cast<std::size_t>(channel)].busy);
+    audio.Close();
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   RemoveTree(dir);

@@ -1,14 +1,17 @@
 #pragma once
 // Sound through SDL_mixer. A short sound is decoded whole into a chunk and played on one of the mixer's
-// channels; a long one (the music) is opened as the mixer's music stream and decoded while it plays, so
-// loading it costs no decoding and little memory. The group tree and its volumes are kept by
-// GroupedAudio, which sets each channel's volume to the product of its groups; a channel that plays the
-// stream hands its volume to the stream. The mixer has one music stream: a long sound started while
-// another plays is decoded whole and played on its channel instead. Loaded sounds are kept for reuse up
-// to a budget, so entering a level again neither decodes nor opens its sounds again.
+// channels; a long MP3 (the music) is opened at load and decoded while it plays, on the channel it plays
+// on: the channel loops a silent chunk and a mixer effect fills it from the sound's own decoder, so any
+// number of long sounds play at once, each streamed, and loading one costs no decoding and little memory.
+// The group tree and its volumes are kept by GroupedAudio, which sets each channel's volume to the
+// product of its groups. Loaded sounds are kept for reuse up to a budget, so entering a level again
+// neither decodes nor opens its sounds again.
+#include <memory>
 #include <vector>
 
 #include "platform/grouped_audio.h"
+
+struct Mix_Chunk;
 
 namespace plat {
 
@@ -18,10 +21,10 @@ class SdlAudio : public GroupedAudio {
   static constexpr std::size_t kDecodedBudget = 48u << 20;
   // Sounds at least this long stream instead of being decoded whole.
   static constexpr double kStreamSeconds = 10.0;
-  // About what an open stream holds (decoder state, read and convert buffers), for the budget.
+  // About what a streamed sound holds while it plays (decoder state and buffers), for the budget.
   static constexpr std::size_t kStreamBytes = 128u << 10;
 
-  SdlAudio() { SetCacheBudget(kDecodedBudget); }
+  SdlAudio();
   ~SdlAudio() override;
 
   bool Create() override;
@@ -42,19 +45,21 @@ class SdlAudio : public GroupedAudio {
  public:
   int decodes = 0;  // files loaded so far, whole or as streams, failures included
   int streams = 0;  // of those, the ones opened as streams
-  // The channel the music stream plays for, or -1.
-  int StreamChannel() const { return streamChannel_; }
+  // Whether the channel plays a long sound decoded as it goes.
+  bool Streaming(int channel) const;
+
+  struct Stream;
 
  private:
   struct Loaded;
-  bool StartStream(int channel, Loaded& sound, bool loop, float volume);
-  // Frees the whole decode a long sound played on this channel with, once no channel plays it.
-  void DropWhole(int channel);
+  bool StartStream(int channel, const Loaded& sound, bool loop, float volume);
 
   bool startedAudio_ = false;
-  int streamChannel_ = -1;
-  Loaded* streamSound_ = nullptr;
-  std::vector<Loaded*> wholeFor_;  // per channel: the long sound playing there decoded whole, or null
+  int outRate_ = 0;      // the mixer's output
+  int outChannels_ = 0;
+  std::vector<unsigned char> silence_;  // what a streaming channel plays, filled by its decoder
+  Mix_Chunk* silentChunk_ = nullptr;
+  std::vector<std::unique_ptr<Stream>> playing_;  // per channel: the stream it plays, or null
 };
 
 // The mixer volume (0..128) for a volume of 0.0..1.0.
