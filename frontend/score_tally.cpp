@@ -6,6 +6,7 @@
 #include "frontend/screen.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
@@ -64,6 +65,9 @@ void FormatTallyTexts(const cGame& game, cTallyTexts& texts) {
 }
 
 void cGame::EnterScoreTally() {
+  // The screen's own pictures (the full-screen back most of all) decode on other threads meanwhile.
+  cTextureManager* textures = g_Renderer ? g_Renderer->GetTextureManager() : nullptr;
+  if (textures) textures->Prefetch({"blue_back_blank.png", "winner.png", "button01.png"});
   ClearScreenRegistries(*this, kClearEverything);
   AddLevelScore();
 
@@ -83,6 +87,7 @@ void cGame::EnterScoreTally() {
   LoadScreenFont("Galapogos BRK.ttf", 48, false);
 
   g_GUIManager->AddButton("Continue", GoToOverworld, 325, 450, "button01.png", 150, 150);
+  if (textures) textures->EndPrefetch();
   m_State = states::kScoreTally;
 }
 
