@@ -55,6 +55,7 @@ cTile::cTile(const cTile& other)
 
 cTile& cTile::operator=(const cTile& other) {
   if (this == &other) return *this;
+  if (other.m_Animated && !m_Animated) cTileMap::NoteAnimated(this);
   m_Type = other.m_Type;
   m_Image = other.m_Image;
   m_X = other.m_X;
@@ -102,6 +103,7 @@ void cTile::TakeImageSize() {
 std::uint32_t cTile::GetId() const { return m_Extra ? m_Extra->id : 0u; }
 
 void cTile::SetAnimated(std::uint8_t animated) {
+  if (animated && !m_Animated) cTileMap::NoteAnimated(this);  // a map cell joins its map's update
   m_Animated = animated;
   // A cell gets its playback state when it starts to animate.
   if (animated) Extra();

@@ -14,6 +14,12 @@ constexpr std::size_t kVerticesPerCell = 6;
 constexpr int kCellCorners[kVerticesPerCell] = {0, 1, 2, 0, 2, 3};
 
 std::int32_t Clamp(std::int32_t value) { return std::min(std::max(value, 1), cTileMap::kGridSize); }
+
+// The maps alive, so that a cell starting to animate finds the grid it is part of.
+std::vector<cTileMap*>& LiveMaps() {
+  static std::vector<cTileMap*> maps;
+  return maps;
+}
 }  // namespace
 
 cTileMap::cTileMap(cRenderer* renderer)
@@ -21,9 +27,12 @@ cTileMap::cTileMap(cRenderer* renderer)
   m_Blank.SetVisible(0);
   m_Blank.SetAnimated(0);
   m_Blank.SetColour(0xFFFFFFFFu);
+  LiveMaps().push_back(this);
 }
 
 cTileMap::~cTileMap() {
+  std::vector<cTileMap*>& maps = LiveMaps();
+  maps.erase(std::remove(maps.begin(), maps.end(), this), maps.end());
   ReleaseMeshes();
   if (g_TileMap == this) g_TileMap = nullptr;
 }
@@ -32,7 +41,27 @@ void cTileMap::SetInstance(cTileMap* map) {
   if (!g_TileMap) g_TileMap = map;
 }
 
-void cTileMap::Reset() { std::fill(m_Cells.begin(), m_Cells.end(), m_Blank); }
+void cTileMap::Reset() {
+  std::fill(m_Cells.begin(), m_Cells.end(), m_Blank);
+  m_AnimatedCells.clear();
+  m_AnimatedInOrder = true;
+}
+
+bool cTileMap::Holds(const cTile* cell) const {
+  // Compared as addresses: a tile outside the grid is no cell of it.
+  const auto at = reinterpret_cast<std::uintptr_t>(cell);
+  const auto first = reinterpret_cast<std::uintptr_t>(m_Cells.data());
+  return at >= first && at < first + m_Cells.size() * sizeof(cTile);
+}
+
+void cTileMap::NoteAnimated(const cTile* cell) {
+  for (cTileMap* map : LiveMaps()) {
+    if (!map->Holds(cell)) continue;
+    map->m_AnimatedCells.push_back(static_cast<std::uint32_t>(cell - map->m_Cells.data()));
+    map->m_AnimatedInOrder = false;
+    return;
+  }
+}
 
 void cTileMap::LoadTileset(const std::string& fileName, std::uint8_t large) {
   cTextureManager* textures = m_Renderer ? m_Renderer->GetTextureManager() : nullptr;
@@ -139,7 +168,21 @@ void cTileMap::DrawLayer0() { DrawLayer(m_Background, m_BackgroundTriangles); }
 void cTileMap::DrawLayer1() { DrawLayer(m_Foreground, m_ForegroundTriangles); }
 
 void cTileMap::UpdateAll() {
-  for (std::uint32_t y = 0; y < m_Height; ++y) {
-    for (std::uint32_t x = 0; x < m_Width; ++x) m_Cells[static_cast<std::size_t>(x) * kGridSize + y].Update();
+  if (!m_AnimatedInOrder) {
+    std::sort(m_AnimatedCells.begin(), m_AnimatedCells.end());
+    m_AnimatedCells.erase(std::unique(m_AnimatedCells.begin(), m_AnimatedCells.end()), m_AnimatedCells.end());
+    m_AnimatedInOrder = true;
   }
+  // Cells that stopped animating leave the list; cells noted during the pass stay after it.
+  const std::size_t count = m_AnimatedCells.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t index = m_AnimatedCells[i];
+    cTile& cell = m_Cells[index];
+    if (!cell.IsAnimated()) continue;
+    m_AnimatedCells[kept++] = index;
+    if (index / kGridSize < m_Width && index % kGridSize < m_Height) cell.Update();
+  }
+  m_AnimatedCells.erase(m_AnimatedCells.begin() + static_cast<std::ptrdiff_t>(kept),
+                        m_AnimatedCells.begin() + static_cast<std::ptrdiff_t>(count));
 }

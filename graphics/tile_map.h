@@ -42,8 +42,10 @@ class cTileMap {
   void FillVertexBuffer(bool background);
   void DrawLayer0();
   void DrawLayer1();
-  // Cell updates over the level, row after row.
+  // Cell updates over the level: only the cells that animate, in memory order.
   void UpdateAll();
+  // Tells the map that holds this cell in its grid (if any) that the cell starts to animate.
+  static void NoteAnimated(const cTile* cell);
 
   // The working cell at (column, row) of the whole 500 x 500 grid, or null outside it. Collision, digging
   // and lines of sight read cells only through here.
@@ -59,6 +61,7 @@ class cTileMap {
 
  private:
   void DrawLayer(plat::IMesh* mesh, std::uint32_t triangles);
+  bool Holds(const cTile* cell) const;
   void ReleaseMeshes();
 
   std::vector<cTile> m_Cells;  // column after column: cell (x, y) is entry x * 500 + y
@@ -71,6 +74,10 @@ class cTileMap {
   plat::IMesh* m_Foreground = nullptr;
   std::uint32_t m_BackgroundTriangles = 0;
   std::uint32_t m_ForegroundTriangles = 0;
+  // Every grid cell that animates, by its entry in m_Cells (with cells that stopped since, dropped by the
+  // next update); sorted and without repeats once m_AnimatedInOrder is set.
+  std::vector<std::uint32_t> m_AnimatedCells;
+  bool m_AnimatedInOrder = true;
 };
 
 extern cTileMap* g_TileMap;

@@ -350,6 +350,51 @@ TEST_F(TileMap, UpdateAllStepsTheCellsOfTheLevelOnly) {
   EXPECT_TRUE(map->GetCell(3, 1)->HasShape());
 }
 
+// The update visits the cells that animate however they came to: set after the level's load, copied in
+// from a picture, or set again after a stop; a cell that stops, and every cell after a reset, stays put.
+TEST_F(TileMap, UpdateAllFollowsTheCellsThatAnimate) {
+  LoadForeground({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
+  const std::uint32_t types[2] = {5, 40};
+  cAnimationManager* animations = g_Renderer->GetAnimationManager();
+  const std::uint32_t twoFrames =
+      animations->AddAnimation({map->GetTypeImage(&types[0]), map->GetTypeImage(&types[1])}, 10);
+  const auto animate = [&](cTile* cell) {
+    cell->SetImage(twoFrames);
+    cell->SetAnimated(1);
+    cell->Restart();
+  };
+  cTile picture(7, 0);
+  animate(&picture);
+  cTile* set = map->GetCell(3, 2);
+  cTile* copied = map->GetCell(0, 1);
+  cTile* stopped = map->GetCell(1, 0);
+  cTile* again = map->GetCell(2, 2);
+  animate(set);
+  *copied = picture;
+  animate(stopped);
+  animate(again);
+  map->UpdateAll();
+  stopped->SetAnimated(0);
+  again->SetAnimated(0);
+  again->SetAnimated(1);
+  cTile* const all[] = {set, copied, stopped, again};
+  std::vector<std::uint32_t> frames;
+  for (int step = 0; step < 3; ++step) {
+    game.platform.clock.AdvanceSeconds(0.0105);
+    map->UpdateAll();
+    for (const cTile* cell : all) frames.push_back(cell->GetAnimState().frame);
+  }
+  EXPECT_EQ(frames, (std::vector<std::uint32_t>{1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1}));
+
+  map->Reset();
+  animate(map->GetCell(1, 1));
+  const std::uint32_t before = set->GetAnimState().frame;
+  game.platform.clock.AdvanceSeconds(0.0105);
+  map->UpdateAll();
+  EXPECT_EQ(set->GetAnimState().frame, before) << "a reset cell is not animated";
+  EXPECT_EQ(map->GetCell(1, 1)->GetAnimState().frame, 1u) << "a cell animated after the reset steps";
+}
+
 // A picture tile keeps its id and playback through copies (each copy plays on by itself) and draws its
 // current frame where it stands; a cell that animated is plain again after a reset.
 TEST_F(TileMap, TilesKeepIdAndPlaybackThroughCopies) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/app.h"
+#include "graphics/animation.h"
 #include "graphics/renderer.h"
 #include "graphics/tile_map.h"
 #include "platform/matrix.h"
@@ -68,6 +69,30 @@ void BM_DrawLayer(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(width) * height;
 }
 BENCHMARK(BM_DrawLayer)->Args({25, 19})->Args({500, 40})->Args({500, 500})->Unit(benchmark::kMicrosecond);
+
+// The per-frame cell update of a width x height level in which every cell is visible; argument 2 cells
+// of them (spread over the level) animate.
+void BM_UpdateAll(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  const auto animated = static_cast<std::int32_t>(state.range(2));
+  HeadlessGame game;
+  game.Start();
+  BakeLevel(width, height);
+  const std::uint32_t type = 5;
+  cAnimationManager* animations = g_Renderer->GetAnimationManager();
+  const std::uint32_t looping = animations->AddAnimation({g_TileMap->GetTypeImage(&type)}, 100);
+  for (std::int32_t i = 0; i < animated; ++i) {
+    const std::int64_t at = static_cast<std::int64_t>(i) * width * height / animated;
+    cTile* cell = g_TileMap->GetTile(static_cast<std::uint32_t>(at % width), static_cast<std::uint32_t>(at / width), false);
+    cell->SetImage(looping);
+    cell->SetAnimated(1);
+    cell->Restart();
+  }
+  for (auto _ : state) g_TileMap->UpdateAll();
+  state.counters["cells"] = static_cast<double>(width) * height;
+}
+BENCHMARK(BM_UpdateAll)->Args({500, 500, 0})->Args({500, 500, 64})->Args({500, 40, 0})->Unit(benchmark::kMicrosecond);
 
 // The process's memory before and after start-up, which makes the cell grid with the renderer.
 void BM_StartupMemory(benchmark::State& state) {
