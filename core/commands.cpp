@@ -5,6 +5,7 @@
 #include "core/states.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
+#include "frontend/score_tally.h"
 #include "graphics/renderer.h"
 #include "sound/sound_manager.h"
 #include "world/player.h"
@@ -140,6 +141,8 @@ void OpenCredits() { g_Game->m_State = states::Enter(states::kCredits); }
 void CompleteLevelAndTally() {
   MarkCurrentLevelBeaten();
   g_Game->m_State = states::Enter(states::kScoreTally);
+  // The rest of this frame and the wait for the next cover the decoding of the tally's pictures.
+  PrefetchScoreTallyPictures();
 }
 
 void StartTutorial() {

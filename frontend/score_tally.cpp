@@ -64,10 +64,13 @@ void FormatTallyTexts(const cGame& game, cTallyTexts& texts) {
   plat::FormatInto(texts.newScore, sizeof texts.newScore, "\n\n\nYour New Score Is :\n %d", game.m_Score);
 }
 
+void PrefetchScoreTallyPictures() {
+  if (g_Renderer) g_Renderer->GetTextureManager()->Prefetch({"blue_back_blank.png", "winner.png", "button01.png"});
+}
+
 void cGame::EnterScoreTally() {
-  // The screen's own pictures (the full-screen back most of all) decode on other threads meanwhile.
-  cTextureManager* textures = g_Renderer ? g_Renderer->GetTextureManager() : nullptr;
-  if (textures) textures->Prefetch({"blue_back_blank.png", "winner.png", "button01.png"});
+  // Begun when the tally was asked for, if it was; taken by the loads below.
+  PrefetchScoreTallyPictures();
   ClearScreenRegistries(*this, kClearEverything);
   AddLevelScore();
 
@@ -87,7 +90,7 @@ void cGame::EnterScoreTally() {
   LoadScreenFont("Galapogos BRK.ttf", 48, false);
 
   g_GUIManager->AddButton("Continue", GoToOverworld, 325, 450, "button01.png", 150, 150);
-  if (textures) textures->EndPrefetch();
+  if (g_Renderer) g_Renderer->GetTextureManager()->EndPrefetch();
   m_State = states::kScoreTally;
 }
 

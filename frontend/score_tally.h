@@ -1,5 +1,6 @@
 #pragma once
-// The score tally's texts, formatted from the game's score, level score and draws left.
+// The score tally's texts, formatted from the game's score, level score and draws left, and the
+// decoding of its pictures ahead of its enter step.
 
 class cGame;
 
@@ -10,3 +11,7 @@ struct cTallyTexts {
 };
 
 void FormatTallyTexts(const cGame& game, cTallyTexts& texts);
+
+// Starts decoding the tally's pictures on other threads (its full-screen back takes longer than a
+// frame), so that the enter step finds them made.
+void PrefetchScoreTallyPictures();

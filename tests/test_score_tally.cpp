@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "frontend/score_tally.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
+#include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
 #include "screen_steps.h"
@@ -40,6 +42,22 @@ class ScoreTallyTest : public ::testing::Test {
   HeadlessGame game;
   ScreenSteps steps{game};
 };
+
+// The bonus exit starts decoding the tally's pictures; the enter step takes each of them and leaves
+// nothing decoding or held back in the pictures' budget.
+TEST_F(ScoreTallyTest, TheBonusExitDecodesTheTallysPicturesAhead) {
+  cTextureManager* textures = g_Renderer->GetTextureManager();
+  if (textures->PrefetchThreads() == 0) GTEST_SKIP() << "no threads to decode on";
+  textures->UnloadAll();
+  textures->DropKept();
+  const std::size_t taken = textures->PrefetchTaken();
+  CompleteLevelAndTally();
+  EXPECT_GT(textures->ReservedBytes(), 0u);
+  game.Frame();
+  ASSERT_EQ(g_Game->GetState(), kScoreTally);
+  EXPECT_EQ(textures->PrefetchTaken(), taken + 3) << "the back, the picture and the button";
+  EXPECT_EQ(textures->ReservedBytes(), 0u);
+}
 
 TEST_F(ScoreTallyTest, TheEnterSettlesTheDrawBonusAndTheTextsShowTheSums) {
   struct Case {
