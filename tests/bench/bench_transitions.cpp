@@ -1,8 +1,10 @@
 // The frames around the play on the real SDL platform (SDL_mixer on SDL_AUDIODRIVER=dummy; run it under
 // xvfb-run, or with SDL_VIDEODRIVER=dummy for no display): entering a bonus level from its host level
-// while the host's music streams, and entering the score tally from that bonus level. Each iteration
-// times the frame that runs the enter step (enter, update, render, present); "enter_ms" is the enter step
-// alone. The level played before is entered and run untimed.
+// while the host's music streams, and entering the score tally from that bonus level. As in play, the
+// change is asked for by its command during a frame's update (the black power-up, the bonus exit), that
+// frame is drawn and the main loop waits out the frame period; then the frame that runs the enter step
+// (enter, update, render, present) is timed, and "enter_ms" is the enter step alone. The levels played
+// before are entered and run untimed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include "bench/bench_sdl_game.h"
 #include "core/app.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/states.h"
@@ -46,12 +49,25 @@ class SdlTransitionGame {
   // Requests the screen and runs the frame that enters it; returns the enter step's time in ms.
   static double Frame(std::int32_t screen) {
     g_Game->SetState(states::Enter(screen));
+    return EnterFrame();
+  }
+  // Runs the frame with the enter step asked for; returns the enter step's time in ms.
+  static double EnterFrame() {
     const Clock::time_point start = Clock::now();
     g_Game->EnterState();
     const Clock::time_point entered = Clock::now();
     g_Game->Update();
     g_Game->Render();
     return Ms(entered - start);
+  }
+  // A frame whose update runs the command, then the rest of the frame period.
+  static void RequestInFrame(Command command) {
+    const Clock::time_point start = Clock::now();
+    g_Game->Update();
+    command();
+    g_Game->Render();
+    while (Clock::now() - start < std::chrono::microseconds(16667)) {
+    }
   }
   // Plays frames of the screen entered last.
   static void Frames(int count) {
@@ -72,7 +88,7 @@ plat::SdlAudio* SdlAudioOf() { return dynamic_cast<plat::SdlAudio*>(plat::Get().
 // Argument 1 makes a fresh game for every iteration, so the transition is the first of its session
 // (nothing of its screen kept from before); 0 repeats it in one game.
 template <typename Before>
-void TimeTransition(benchmark::State& state, std::int32_t screen, Before before) {
+void TimeTransition(benchmark::State& state, Before before) {
   const bool fresh = state.range(0) != 0;
   std::unique_ptr<SdlTransitionGame> game;
   double enterMs = 0.0;
@@ -88,7 +104,7 @@ void TimeTransition(benchmark::State& state, std::int32_t screen, Before before)
     plat::SdlAudio* audio = SdlAudioOf();
     const int decodesBefore = audio ? audio->decodes : 0;
     state.ResumeTiming();
-    enterMs += SdlTransitionGame::Frame(screen);
+    enterMs += SdlTransitionGame::EnterFrame();
     state.PauseTiming();
     if (audio) decodes += audio->decodes - decodesBefore;
     state.ResumeTiming();
@@ -100,20 +116,23 @@ void TimeTransition(benchmark::State& state, std::int32_t screen, Before before)
 
 // Grass3 to its bonus level: the host's music streams when the bonus level plays it again.
 void BM_BonusEntry(benchmark::State& state) {
-  TimeTransition(state, states::kBonusLevel1, [] {
+  TimeTransition(state, [] {
     SdlTransitionGame::Frame(states::kGrass3);
     SdlTransitionGame::Frames(30);
+    SdlTransitionGame::RequestInFrame(PowerUpBlack);
   });
 }
 BENCHMARK(BM_BonusEntry)->Name("BonusEntry")->Arg(0)->Arg(1)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // Bonus level 1 (entered from Grass3) to the score tally.
 void BM_TallyEntry(benchmark::State& state) {
-  TimeTransition(state, states::kScoreTally, [] {
+  TimeTransition(state, [] {
     SdlTransitionGame::Frame(states::kGrass3);
     SdlTransitionGame::Frames(5);
-    SdlTransitionGame::Frame(states::kBonusLevel1);
+    SdlTransitionGame::RequestInFrame(PowerUpBlack);
+    SdlTransitionGame::EnterFrame();
     SdlTransitionGame::Frames(30);
+    SdlTransitionGame::RequestInFrame(CompleteLevelAndTally);
   });
 }
 BENCHMARK(BM_TallyEntry)->Name("TallyEntry")->Arg(0)->Arg(1)->Iterations(12)->Unit(benchmark::kMillisecond);
