@@ -81,6 +81,24 @@ TEST_F(AutoListTest, RememberNextThenDeleteAndConstructDuringAWalk) {
   EXPECT_EQ(Walk(), (std::vector<int>{2, 3}));
 }
 
+// Every instance owns its own place in the list: a copy gets a new one at the end, an assignment keeps
+// both places, and destroying any instance unlinks exactly its own.
+TEST_F(AutoListTest, CopiesAndAssignedInstancesKeepTheirOwnPlaces) {
+  Thing* a = new Thing(1);
+  Thing* b = new Thing(2);
+  Thing* c = new Thing(*a);  // a copy: id 1, appended
+  c->id = 3;
+  *b = *a;  // b now reads 1 but stays where it was
+  b->id = 2;
+  EXPECT_EQ(Walk(), (std::vector<int>{1, 2, 3}));
+  delete a;
+  EXPECT_EQ(Walk(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(cAutoList<Thing>::First(), b);
+  delete c;  // not the current one
+  EXPECT_EQ(cAutoList<Thing>::Next(), nullptr);
+  EXPECT_EQ(Walk(), (std::vector<int>{2}));
+}
+
 TEST_F(AutoListTest, DeleteAllDuringAnAbandonedWalk) {
   new Thing(1);
   new Thing(2);

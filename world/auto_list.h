@@ -1,7 +1,8 @@
 #pragma once
 // The class-wide registry of live instances: a class T that derives from cAutoList<T> has one list of all
 // its instances in construction order. Constructing links an instance in, destroying unlinks it. Cursor
-// walks (First/Next) stay valid when the instance under the cursor is destroyed.
+// walks (First/Next) stay valid when the instance under the cursor is destroyed. Each instance keeps its
+// own node of the list, so unlinking it costs the same however long the list is.
 #include <iterator>
 #include <list>
 
@@ -10,12 +11,12 @@ class cAutoList {
  public:
   using List = std::list<cAutoList<T>*>;
 
-  cAutoList() { s_List.push_back(this); }
+  cAutoList() : m_Node(s_List.insert(s_List.end(), this)) {}
   cAutoList(const cAutoList&) : cAutoList() {}
-  cAutoList& operator=(const cAutoList&) { return *this; }
+  cAutoList& operator=(const cAutoList&) { return *this; }  // each keeps its own node
 
   virtual ~cAutoList() {
-    if (s_Active && !s_BeforeFirst && s_Cursor != s_List.end() && *s_Cursor == this) {
+    if (s_Active && !s_BeforeFirst && s_Cursor == m_Node) {
       // Leave the cursor just before the following instance so the next Next() returns it.
       if (s_Cursor == s_List.begin()) {
         s_List.erase(s_Cursor);
@@ -27,7 +28,7 @@ class cAutoList {
       }
       return;
     }
-    s_List.remove(this);
+    s_List.erase(m_Node);
   }
 
   static T* First() {
@@ -87,6 +88,8 @@ class cAutoList {
   static Range All() { return Range(); }
 
  private:
+  typename List::iterator m_Node;  // this instance's place in s_List
+
   static inline List s_List;
   static inline typename List::iterator s_Cursor;
   static inline bool s_Active = false;
