@@ -15,7 +15,7 @@ GroupedAudio::GroupedAudio() { ResetGroups(); }
 
 void GroupedAudio::ResetGroups() {
   groups_.clear();
-  groups_[kMaster] = Group{"master", 0, 1.0f};
+  groups_[kMaster] = Group{"master", 0, 1.0f, {}};
   nextGroup_ = kMaster + 1;
 }
 
@@ -48,8 +48,16 @@ void GroupedAudio::Update() {
 
 GroupHandle GroupedAudio::CreateGroup(const std::string& name) {
   const GroupHandle handle = nextGroup_++;
-  groups_[handle] = Group{name, kMaster, 1.0f};
+  groups_[handle] = Group{name, 0, 1.0f, {}};
+  SetParent(handle, kMaster);
   return handle;
+}
+
+void GroupedAudio::SetParent(GroupHandle child, GroupHandle parent) {
+  Group& group = groups_[child];
+  if (group.parent != 0) groups_[group.parent].children.erase(child);
+  group.parent = parent;
+  groups_[parent].children.insert(child);
 }
 
 bool GroupedAudio::InSubtree(GroupHandle group, GroupHandle root) const {
@@ -65,19 +73,24 @@ bool GroupedAudio::InSubtree(GroupHandle group, GroupHandle root) const {
 void GroupedAudio::AddGroup(GroupHandle parent, GroupHandle child) {
   if (child == kMaster || !groups_.count(parent) || !groups_.count(child)) return;
   if (InSubtree(parent, child)) return;  // would make a loop
-  groups_[child].parent = parent;
+  SetParent(child, parent);
   ReapplyVolumes(child);
 }
 
 void GroupedAudio::ReleaseGroup(GroupHandle group) {
-  if (group == kMaster || !groups_.count(group)) return;
-  for (auto& entry : groups_) {
-    if (entry.second.parent == group) entry.second.parent = kMaster;
+  const auto it = groups_.find(group);
+  if (group == kMaster || it == groups_.end()) return;
+  // Its children and the channels playing in it go to the master.
+  Group& master = groups_[kMaster];
+  for (GroupHandle child : it->second.children) {
+    groups_[child].parent = kMaster;
+    master.children.insert(child);
   }
   for (Channel& channel : channels_) {
     if (channel.busy && channel.group == group) channel.group = kMaster;
   }
-  groups_.erase(group);
+  groups_[it->second.parent].children.erase(group);
+  groups_.erase(it);
   ReapplyVolumes(kMaster);
 }
 
@@ -114,6 +127,12 @@ GroupHandle GroupedAudio::FindGroup(const std::string& name) const {
     if (entry.second.name == name) return entry.first;
   }
   return 0;
+}
+
+std::vector<GroupHandle> GroupedAudio::ChildGroups(GroupHandle group) const {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return {};
+  return std::vector<GroupHandle>(it->second.children.begin(), it->second.children.end());
 }
 
 std::string GroupedAudio::SoundPath(SoundHandle sound) const {

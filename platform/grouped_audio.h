@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class GroupedAudio : public IAudio {
   std::string GroupName(GroupHandle group) const;
   // The first group with this name, or 0.
   GroupHandle FindGroup(const std::string& name) const;
+  // The groups directly under this one, in handle order.
+  std::vector<GroupHandle> ChildGroups(GroupHandle group) const;
   std::string SoundPath(SoundHandle sound) const;
   bool IsOpen() const { return open_; }
 
@@ -77,6 +80,7 @@ class GroupedAudio : public IAudio {
     std::string name;
     GroupHandle parent = 0;
     float volume = 1.0f;
+    std::set<GroupHandle> children;  // so that releasing a group need not look through every other
   };
   struct Sound {
     std::string path;
@@ -97,6 +101,7 @@ class GroupedAudio : public IAudio {
   };
 
   bool InSubtree(GroupHandle group, GroupHandle root) const;
+  void SetParent(GroupHandle child, GroupHandle parent);
   void HaltChannel(int channel);
   void ReapplyVolumes(GroupHandle root);
   void ResetGroups();

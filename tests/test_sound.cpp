@@ -298,6 +298,47 @@ TEST_F(SoundTest, BusyChannelsReuseTheOldest) {
   EXPECT_EQ(sound.GetLastChannel(), 17) << "a finished channel is free again";
 }
 
+// Each group knows its children, so a release moves exactly those (and its channels) to the master, also
+// after a child has moved to another parent.
+TEST_F(SoundTest, ReleasingAGroupMovesOnlyItsOwnChildrenAndChannels) {
+  const plat::GroupHandle master = audio.MasterGroup();
+  const plat::GroupHandle music = audio.FindGroup("music"), sfx = audio.FindGroup("sfx");
+  const plat::GroupHandle a = audio.CreateGroup("a"), b = audio.CreateGroup("b");
+  const plat::GroupHandle x = audio.CreateGroup("x"), y = audio.CreateGroup("y");
+  audio.AddGroup(a, x);
+  audio.AddGroup(b, x);  // moved: no longer a's
+  audio.AddGroup(a, y);
+  audio.SetGroupVolume(a, 0.25f);
+  audio.SetGroupVolume(b, 0.5f);
+  EXPECT_EQ(audio.ChildGroups(master), (std::vector<plat::GroupHandle>{music, sfx, a, b}));
+  EXPECT_EQ(audio.ChildGroups(a), std::vector<plat::GroupHandle>{y});
+  const plat::SoundHandle jump = audio.LoadSound(folder.Audio("jump.mp3"));
+  const int inA = audio.Play(jump, a), inX = audio.Play(jump, x);
+  ASSERT_GE(inA, 0);
+  ASSERT_GE(inX, 0);
+
+  audio.ReleaseGroup(a);
+  EXPECT_EQ(audio.GroupName(a), "");
+  EXPECT_EQ(audio.ChildGroups(master), (std::vector<plat::GroupHandle>{music, sfx, b, y}));
+  EXPECT_EQ(audio.ChildGroups(b), std::vector<plat::GroupHandle>{x});
+  EXPECT_FLOAT_EQ(audio.EffectiveVolume(x), 0.5f) << "x stays under b";
+  EXPECT_FLOAT_EQ(audio.EffectiveVolume(y), 1.0f);
+  EXPECT_EQ(audio.Channels()[static_cast<std::size_t>(inA)].group, master);
+  EXPECT_EQ(audio.Channels()[static_cast<std::size_t>(inX)].group, x);
+  const std::vector<plat::RecordingAudio::Playing> playing = audio.PlayingNow();
+  ASSERT_EQ(playing.size(), 2u);
+  EXPECT_FLOAT_EQ(playing[0].volume, 1.0f) << "the channel of a plays on at the master's volume";
+  EXPECT_FLOAT_EQ(playing[1].volume, 0.5f);
+
+  audio.ReleaseGroup(x);
+  audio.ReleaseGroup(b);
+  audio.ReleaseGroup(x);  // gone already: nothing is made again
+  EXPECT_EQ(audio.FindGroup("x"), 0u);
+  EXPECT_EQ(audio.FindGroup("b"), 0u);
+  EXPECT_EQ(audio.ChildGroups(master), (std::vector<plat::GroupHandle>{music, sfx, y}));
+  EXPECT_EQ(audio.Channels()[static_cast<std::size_t>(inX)].group, master);
+}
+
 TEST_F(SoundTest, ShutdownReleasesEverythingOnce) {
   sound.LoadSound("jump.mp3", true, false);
   sound.Play(1);
