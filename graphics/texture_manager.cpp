@@ -40,6 +40,25 @@ bool cImage::operator==(const cImage& other) const {
          height == other.height;
 }
 
+bool cImage::operator<(const cImage& other) const {
+  const float mine[6] = {rect.left, rect.right, rect.top, rect.bottom, width, height};
+  const float theirs[6] = {other.rect.left, other.rect.right, other.rect.top,
+                           other.rect.bottom, other.width, other.height};
+  if (textureId != other.textureId) return textureId < other.textureId;
+  for (int i = 0; i < 6; ++i) {
+    if (mine[i] != theirs[i]) return mine[i] < theirs[i];
+  }
+  return false;
+}
+
+bool cImage::HasNaN() const {
+  const float fields[6] = {rect.left, rect.right, rect.top, rect.bottom, width, height};
+  for (float field : fields) {
+    if (field != field) return true;
+  }
+  return false;
+}
+
 cTextureManager::cTextureManager(cRenderer* renderer)
     : m_Renderer(renderer), m_Folder("assets\\textures\\"), m_PrefetchThreads(DefaultPrefetchThreads()) {
   m_Fullscreen = DisplayMode();
@@ -50,6 +69,7 @@ cTextureManager::cTextureManager(cRenderer* renderer)
   placeholder.width = 32.0f;
   placeholder.height = 32.0f;
   m_Images[0] = placeholder;
+  m_ImageIds[placeholder] = 0;
 }
 
 cTextureManager::~cTextureManager() {
@@ -194,10 +214,15 @@ std::uint32_t cTextureManager::CreateImage(std::uint32_t textureId, const cUVRec
   image.rect = rect;
   image.width = static_cast<float>(texture->second.width) * (rect.right - rect.left);
   image.height = static_cast<float>(texture->second.height) * (rect.bottom - rect.top);
-  for (const auto& entry : m_Images)
-    if (entry.second == image) return entry.first;
+  // An image with a NaN equals no other, so it is always new.
+  const bool indexed = !image.HasNaN();
+  if (indexed) {
+    const auto known = m_ImageIds.find(image);
+    if (known != m_ImageIds.end()) return known->second;
+  }
   const auto id = static_cast<std::uint32_t>(m_Images.size());
   m_Images[id] = image;
+  if (indexed) m_ImageIds.emplace(image, id);
   return id;
 }
 
@@ -290,6 +315,8 @@ void cTextureManager::UnloadAll() {
     }
     entry = m_Images.erase(entry);
   }
+  m_ImageIds.clear();
+  m_ImageIds[m_Images.at(0)] = 0;
 }
 
 void cTextureManager::ReleaseLoaded() {

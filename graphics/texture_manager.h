@@ -35,6 +35,9 @@ struct cImage {
   float width = 0.0f;  // pixels: texture width x (right u - left u)
   float height = 0.0f;
   bool operator==(const cImage& other) const;
+  // An order that agrees with ==, for finding an image among many; only for images without a NaN.
+  bool operator<(const cImage& other) const;
+  bool HasNaN() const;
 };
 
 class cTextureManager {
@@ -122,6 +125,7 @@ class cTextureManager {
   std::string m_Folder;
   std::map<std::uint32_t, cTexture> m_Textures;
   std::map<std::uint32_t, cImage> m_Images;
+  std::map<cImage, std::uint32_t> m_ImageIds;  // every image without a NaN, to its id
   std::map<std::string, cTexture> m_Kept;  // by path
   std::size_t m_KeptBytes = 0;
   std::size_t m_LoadedBytes = 0;

@@ -195,6 +195,31 @@ TEST_F(TexturesTest, UnloadAllKeepsOnlyThePlaceholders) {
   EXPECT_EQ(textures_->GetImage(0).width, 32.0f);
 }
 
+// Images are found by their fields, not by a walk: every rectangle of many keeps its id, equal fields
+// (0 and -0 too) find the first image, an image with NaN equals none, and an unload forgets all but 0.
+TEST_F(TexturesTest, ImagesAreFoundAgainByTheirFields) {
+  const std::uint32_t texture = textures_->LoadTexture("wide.png");
+  ASSERT_NE(texture, 0u);
+  const auto strip = [](int i) { return cUVRect(0.0f, (i + 1) / 512.0f, 0.0f, 1.0f); };
+  std::vector<std::uint32_t> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back(textures_->CreateImage(texture, strip(i)));
+  for (int i = 299; i >= 0; --i) {
+    EXPECT_EQ(textures_->CreateImage(texture, strip(i)), ids[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(ids[static_cast<std::size_t>(i)], static_cast<std::uint32_t>(i + 1));
+  }
+  EXPECT_EQ(textures_->CreateImage(texture, cUVRect(-0.0f, 1.0f / 512.0f, 0.0f, 1.0f)), ids[0]);
+  const float nan = std::nanf("");
+  const std::uint32_t odd = textures_->CreateImage(texture, cUVRect(0.0f, nan, 0.0f, 1.0f));
+  EXPECT_NE(textures_->CreateImage(texture, cUVRect(0.0f, nan, 0.0f, 1.0f)), odd);
+  EXPECT_EQ(textures_->CreateImage(0, cUVRect(0.0f, 1.0f, 0.0f, 1.0f)), 0u) << "the placeholder is image 0";
+
+  textures_->UnloadAll();
+  const std::uint32_t again = textures_->LoadTexture("wide.png");
+  EXPECT_EQ(textures_->CreateImage(again, cUVRect(0.0f, 300.0f / 512.0f, 0.0f, 1.0f)), 1u);
+  EXPECT_EQ(textures_->CreateImage(again, cUVRect(0.0f, 1.0f / 512.0f, 0.0f, 1.0f)), 2u);
+  EXPECT_EQ(textures_->CreateImage(0, cUVRect(0.0f, 1.0f, 0.0f, 1.0f)), 0u);
+}
+
 TEST_F(TexturesTest, ScaledSizesAreTruncated) {
   // A 33-pixel-wide image at scale 0.5 draws 16 pixels wide (16.5 truncated).
   const std::uint32_t texture = textures_->LoadTexture("odd.png");
