@@ -31,6 +31,7 @@ void cBlockPool::AddChunk() {
     m_ChunkHead = chunk;
   }
   m_ChunkTail = chunk;
+  m_FreeFlags[reinterpret_cast<std::uintptr_t>(chunk)].assign(m_BlocksPerChunk, true);
   char* first = reinterpret_cast<char*>(chunk) + kLinkBytes;
   for (std::uint32_t i = 0; i < m_BlocksPerChunk; ++i) {
     Link* block = reinterpret_cast<Link*>(first + static_cast<std::size_t>(i) * m_BlockSize);
@@ -51,29 +52,43 @@ void* cBlockPool::Alloc() {
   Link* block = m_FreeHead;
   m_FreeHead = block->next;
   if (block == m_FreeTail) m_FreeTail = nullptr;
+  std::uintptr_t chunk = 0;
+  std::size_t index = 0;
+  if (Locate(block, chunk, index)) m_FreeFlags[chunk][index] = false;
   ++m_Allocations;
   ++m_BlocksInUse;
   return block;
 }
 
+bool cBlockPool::Locate(const void* block, std::uintptr_t& chunk, std::size_t& index) const {
+  const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(block);
+  auto holder = m_FreeFlags.lower_bound(p);  // the first chunk that starts at or past the block: not it
+  if (holder == m_FreeFlags.begin()) return false;
+  --holder;
+  const std::uintptr_t start = holder->first;
+  if (!(start < p && p < start + ChunkBytes())) return false;
+  const std::uintptr_t offset = p - start;
+  if (offset < kLinkBytes || (offset - kLinkBytes) % m_BlockSize != 0) return false;
+  if ((offset - kLinkBytes) / m_BlockSize >= m_BlocksPerChunk) return false;
+  chunk = start;
+  index = static_cast<std::size_t>((offset - kLinkBytes) / m_BlockSize);
+  return true;
+}
+
 bool cBlockPool::Owns(void* block) const {
-  const char* p = static_cast<const char*>(block);
-  for (const Link* chunk = m_ChunkHead; chunk; chunk = chunk->next) {
-    const char* start = reinterpret_cast<const char*>(chunk);
-    if (!(start < p && p < start + ChunkBytes())) continue;
-    const std::size_t offset = static_cast<std::size_t>(p - start);
-    if (offset < kLinkBytes || (offset - kLinkBytes) % m_BlockSize != 0) return false;
-    if ((offset - kLinkBytes) / m_BlockSize >= m_BlocksPerChunk) return false;
-    for (const Link* free = m_FreeHead; free; free = free->next) {
-      if (free == block) return false;  // already free: a second free is refused
-    }
-    return true;
-  }
-  return false;
+  std::uintptr_t chunk = 0;
+  std::size_t index = 0;
+  // An already free block is refused: a second free changes nothing.
+  return Locate(block, chunk, index) && !m_FreeFlags.at(chunk)[index];
 }
 
 void cBlockPool::Free(void* block) {
-  if (!block || !Owns(block)) return;
+  std::uintptr_t chunk = 0;
+  std::size_t index = 0;
+  if (!block || !Locate(block, chunk, index)) return;
+  std::vector<bool>::reference free = m_FreeFlags[chunk][index];
+  if (free) return;
+  free = true;
   Link* link = static_cast<Link*>(block);
   link->next = nullptr;
   if (m_FreeTail) {

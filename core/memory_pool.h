@@ -1,7 +1,10 @@
 #pragma once
 // Fixed-size block pools keyed by block size, so that objects made and destroyed at every level load do
 // not go through the general heap. Free blocks are kept in a list threaded through their first bytes.
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 class cBlockPool {
  public:
@@ -33,6 +36,13 @@ class cBlockPool {
   static constexpr std::uint32_t RoundToLink(std::uint32_t size) {
     return (size + alignof(Link) - 1) / alignof(Link) * alignof(Link);
   }
+  // The chunk holding the block at one of its block boundaries, and the block's place in it; false when
+  // no chunk holds it so.
+  bool Locate(const void* block, std::uintptr_t& chunk, std::size_t& index) const;
+
+  // Which blocks of each chunk are free, by the chunk's address: ownership and a second free are told
+  // without walking the chunks or the free list.
+  std::map<std::uintptr_t, std::vector<bool>> m_FreeFlags;
 
   Link* m_FreeHead = nullptr;
   Link* m_FreeTail = nullptr;

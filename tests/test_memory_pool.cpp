@@ -58,6 +58,30 @@ TEST(MemoryPool, DoubleForeignAndMisalignedFreesAreIgnored) {
   EXPECT_EQ(pool.GetLiveBlocks(), 0);
 }
 
+// Whether a block is free is kept per chunk: it follows a block through every chunk, handed out, freed
+// and handed out again.
+TEST(MemoryPool, EveryChunkKnowsWhichOfItsBlocksAreFree) {
+  cBlockPool pool(24, 3);
+  std::vector<void*> blocks;
+  for (int i = 0; i < 7; ++i) blocks.push_back(pool.Alloc());
+  ASSERT_EQ(pool.GetChunks(), 3u);
+  for (void* b : blocks) EXPECT_TRUE(pool.Owns(b));
+  pool.Free(blocks[5]);
+  pool.Free(blocks[5]);
+  EXPECT_EQ(pool.GetFrees(), 1u) << "the second free of a block of the second chunk is refused";
+  EXPECT_FALSE(pool.Owns(blocks[5]));
+  void* unused1 = pool.Alloc();
+  void* unused2 = pool.Alloc();
+  EXPECT_TRUE(pool.Owns(unused1));
+  EXPECT_TRUE(pool.Owns(unused2));
+  EXPECT_EQ(pool.Alloc(), blocks[5]) << "after the two never used";
+  EXPECT_TRUE(pool.Owns(blocks[5]));
+  pool.Free(blocks[5]);
+  EXPECT_EQ(pool.GetFrees(), 2u) << "handed out again, it can be freed again";
+  EXPECT_FALSE(pool.Owns(static_cast<char*>(blocks[6]) + 3 * pool.GetBlockSize())) << "past its chunk's end";
+  EXPECT_EQ(pool.GetBlocksInUse(), 8u);
+}
+
 TEST(MemoryPool, TinyPoolAndSingleFreeBlock) {
   cBlockPool tiny(2, 0);
   EXPECT_EQ(tiny.GetBlocksPerChunk(), 1u);
