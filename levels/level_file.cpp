@@ -158,9 +158,13 @@ eLevelFileResult ReadLevelDocument(const plat::XmlDocument& doc, cLevelFile& out
   ReadTileLayer(foreground, cells, out.foreground);
   ReadTileLayer(background, cells, out.backgroundLayer);
 
+  std::size_t made = 0;
   for (const plat::XmlNode& element : things) {
     cMapObjectDesc object;
-    if (ReadMapObject(element, object)) out.objects.push_back(std::move(object));
+    if (!ReadMapObject(element, object)) continue;
+    const bool placesPlayer = object.kind == eMapObjectKind::kPlayer || object.kind == eMapObjectKind::kZuzud;
+    if (!placesPlayer && made++ >= kMaxMapObjects) continue;
+    out.objects.push_back(std::move(object));
   }
   return eLevelFileResult::kOk;
 }

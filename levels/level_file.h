@@ -2,6 +2,7 @@
 // A level file read into memory: the settings, both tile layers and the map objects it lists. Reading
 // checks everything the level builder relies on, so a damaged or hand-edited file is refused as a whole
 // (or loses single objects) instead of reaching the tile map half-made.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct cLevelFile {
   std::int32_t width = 0, height = 0;  // cells, 1 .. 500 once read
   // width x height tile numbers each, row after row from the top, each row from the left.
   std::vector<std::int32_t> foreground, backgroundLayer;
-  // In document order; elements with an unknown name or without the fields their kind needs are left out.
+  // In document order; elements with an unknown name or without the fields their kind needs are left out,
+  // and so are the objects past kMaxMapObjects.
   std::vector<cMapObjectDesc> objects;
 };
 
@@ -43,6 +45,10 @@ constexpr std::int32_t kMaxLevelCells = 500;
 // The largest distance of a map object from the level's origin, in pixels: far beyond the largest level
 // (16000 pixels), and far enough from the 32-bit limits that nothing computed from a position overflows.
 constexpr std::int32_t kMaxPosition = 1000000;
+// The most objects (Bebos, power-ups, conveyors, hints and enemies) a level makes: many times the largest
+// level's few dozen. Objects after the last one kept are skipped as unknown elements are; placing the
+// players is not counted.
+constexpr std::size_t kMaxMapObjects = 10000;
 
 eLevelFileResult ReadLevelDocument(const plat::XmlDocument& doc, cLevelFile& out);
 eLevelFileResult ReadLevelFile(const std::string& hostPath, cLevelFile& out);

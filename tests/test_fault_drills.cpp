@@ -26,12 +26,19 @@
 
 #include "core/commands.h"
 #include "core/save_files.h"
+#include "crowd_level.h"
 #include "drill_children.h"
 #include "drill_support.h"
 #include "level_fixture.h"
 #include "levels/level_file.h"
 #include "levels/level_list.h"
 #include "platform/crt.h"
+#include "world/enemies/enemy.h"
+#include "world/objects/collectible.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/hint.h"
+#include "world/objects/trigger.h"
+#include "world/player.h"
 
 namespace {
 
@@ -564,6 +571,59 @@ TEST(FaultDrills, DamagedLevelFilesLoadOrAreRefusedAndNeverCrash) {
     EXPECT_EQ(results[i].output, "") << labels[i];
   }
   std::printf("damaged level files: %zu cases read, %zu level files run through the game\n", checked, results.size());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Crowded level files: 100,000 objects of one kind make the first kMaxMapObjects of them, the level plays,
+// and leaving it empties its lists. The short form runs Bebos (a sound each) and hints (pool blocks);
+// the full form every kind, with longer play.
+
+std::size_t CountOf(const std::string& kind) {
+  if (kind == "Zave") return cAutoList<cCollectible>::Count();
+  if (kind == "Powerup") return cAutoList<cTrigger>::Count();
+  if (kind == "Conveyor") return cAutoList<cConveyor>::Count();
+  if (kind == "JumpHint") return cAutoList<cHint>::Count();
+  return cAutoList<cEnemy>::Count();
+}
+
+TEST(FaultDrills, CrowdedLevelsMakeTheObjectBudgetAndLeaveCleanly) {
+  const bool full = drills::FullForm();
+  const std::vector<std::string> kinds =
+      full ? std::vector<std::string>{"Zave", "Powerup", "Conveyor", "JumpHint", "BlackPen", "Enemies"}
+           : std::vector<std::string>{"Zave", "JumpHint"};
+  std::vector<std::function<std::string()>> work;
+  for (const std::string& kind : kinds) {
+    work.push_back([kind, full] {
+      LevelAssets assets;
+      assets.Write("assets/levels/crowd.xml", crowd::MakeLevel(kind, 100000));
+      assets.Write("assets/levels/small.xml", crowd::MakeLevel("Zave", 1));
+      HeadlessGame game(assets.root);
+      game.Start();
+      game.platform.graphics->SetFrameLogDepth(0);
+      std::string notes;
+      g_Game->SetState(states::Enter(states::kGrass1));
+      if (!g_Game->LoadLevel("crowd.xml")) return kind + ": not loaded";
+      if (CountOf(kind) != kMaxMapObjects) notes += kind + ": " + std::to_string(CountOf(kind)) + " made;";
+      if (!g_Game->m_Player1 || g_Game->m_Player1->GetX() != 64 || g_Game->m_Player1->GetY() != 1152)
+        notes += kind + ": the player is not where the file puts it;";
+      g_Game->SetState(states::kGrass1);
+      drills::RandomPlayer player(drills::Seed());
+      drills::PlayLog log;
+      drills::Play(game, player, full ? 600 : 20, log);
+      g_Game->SetState(states::Enter(states::kGrass1));
+      if (!g_Game->LoadLevel("small.xml")) return notes + kind + ": the next level not loaded";
+      const std::size_t left = CountOf(kind) - (kind == "Zave" ? 1 : 0);
+      if (left != 0) notes += kind + ": " + std::to_string(left) + " left after leaving;";
+      if (game.platform.audio.ChildGroups(game.platform.audio.FindGroup("sfx")).size() > 20)
+        notes += kind + ": sound groups left after leaving;";
+      return notes;
+    });
+  }
+  const std::vector<drills::ChildResult> results = drills::RunInChildren(work);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_TRUE(results[i].Ok()) << kinds[i] << ": " << results[i].Describe();
+    EXPECT_EQ(results[i].output, "") << kinds[i];
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -307,6 +307,27 @@ TEST(MapObjects, PositionsFarBeyondAnyLevelMakeNothing) {
   EXPECT_EQ(o[0].y, -1000000);
 }
 
+// A level makes at most kMaxMapObjects objects, the first in document order; the rest are skipped as
+// unknown elements are. Unknown elements do not count, and the players are placed whatever comes before.
+TEST(MapObjects, ObjectsPastTheBudgetAreSkippedButThePlayersArePlaced) {
+  std::string things = R"(<Player x="1" y="2"/>)";
+  for (int i = 0; i < 100000; ++i) {
+    if (i % 10 == 0) things += "<Spring x=\"" + std::to_string(i) + "\" y=\"7\"/>";
+    things += "<BlackPen x=\"" + std::to_string(i) + "\" y=\"9\"/>";
+  }
+  things += R"(<Player x="5" y="6"/><Zuzud x="7" y="8"/><Zave x="3" y="4"><Color>FFFFFF00</Color></Zave>)";
+  const std::vector<cMapObjectDesc> o = ObjectsOf(things);
+  ASSERT_EQ(o.size(), kMaxMapObjects + 3);
+  EXPECT_EQ(o[0].kind, Kind::kPlayer);
+  for (std::size_t i = 1; i <= kMaxMapObjects; ++i) {
+    ASSERT_EQ(o[i].kind, Kind::kEnemy) << i;
+    ASSERT_EQ(o[i].x, static_cast<std::int32_t>(i - 1)) << "the first pens are kept, in order";
+  }
+  EXPECT_EQ(o[kMaxMapObjects + 1].kind, Kind::kPlayer);
+  EXPECT_EQ(o[kMaxMapObjects + 1].x, 5);
+  EXPECT_EQ(o[kMaxMapObjects + 2].kind, Kind::kZuzud) << "and the Zave after them is skipped";
+}
+
 TEST(MapObjects, EveryNameMakesItsKind) {
   struct Named {
     const char* name;
