@@ -27,15 +27,15 @@ inline std::string Element(const std::string& kind, int index, int x, int y) {
   return line;
 }
 
-// The whole file: count objects of the kind, 480 to a row of the level, rows 64 pixels apart upwards
-// from just above the floor.
+// The whole file: count objects of the kind, 450 to a row from 30 cells right of the player on, rows
+// 64 pixels apart upwards from just above the floor.
 inline std::string MakeLevel(const std::string& kind, int count) {
   constexpr int kWidth = 500, kHeight = 40;
   std::string fg, bg;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const bool solid = y >= kHeight - 2 || x == 0 || x == kWidth - 1;
-      bg += solid ? "176," : "256,";
+      bg += solid ? "1," : "256,";
       fg += "256,";
     }
     bg += '\n';
@@ -44,8 +44,8 @@ inline std::string MakeLevel(const std::string& kind, int count) {
   std::string things = "<Player x=\"64\" y=\"1152\"/>\n";
   things.reserve(things.size() + static_cast<std::size_t>(count) * 80);
   for (int i = 0; i < count; ++i) {
-    const int x = 96 + (i % 480) * 32;
-    const int y = 1152 - ((i / 480) % 17) * 64;
+    const int x = 1024 + (i % 450) * 32;
+    const int y = 1152 - ((i / 450) % 17) * 64;
     things += Element(kind, i, x, y);
   }
   return "<?xml version=\"1.0\"?>\n<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" "

@@ -26,6 +26,7 @@
 
 #include "core/commands.h"
 #include "core/save_files.h"
+#include "core/timer.h"
 #include "crowd_level.h"
 #include "drill_children.h"
 #include "drill_support.h"
@@ -606,6 +607,7 @@ TEST(FaultDrills, CrowdedLevelsMakeTheObjectBudgetAndLeaveCleanly) {
       if (CountOf(kind) != kMaxMapObjects) notes += kind + ": " + std::to_string(CountOf(kind)) + " made;";
       if (!g_Game->m_Player1 || g_Game->m_Player1->GetX() != 64 || g_Game->m_Player1->GetY() != 1152)
         notes += kind + ": the player is not where the file puts it;";
+      g_Game->m_LevelCountdown->Start(301.0f);  // as the level's own enter step does
       g_Game->SetState(states::kGrass1);
       drills::RandomPlayer player(drills::Seed());
       drills::PlayLog log;
