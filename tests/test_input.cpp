@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <set>
 #include <string>
@@ -272,6 +274,51 @@ TEST_F(InputTest, AScriptFileReleasesEveryKeyAfterItsLastLine) {
     EXPECT_FALSE(cInputManager::KeyDown(kKeyW));
     EXPECT_TRUE(cInputManager::MouseButtonUp(0));
   }
+}
+
+// One small route in both forms of the script: a line per frame with key codes, and runs with key names.
+TEST(InputScript, BothFormsReadAsTheSameFramesAndTheWriterGivesTheCompactOne) {
+  const std::string fixtures = std::string(PLUMQUILL_TEST_FIXTURES) + "/input_scripts/";
+  std::vector<InputFrame> perFrame, compact;
+  ASSERT_TRUE(plat::ReadInputScript(fixtures + "per_frame.keys", perFrame));
+  ASSERT_TRUE(plat::ReadInputScript(fixtures + "compact.keys", compact));
+  ASSERT_EQ(perFrame.size(), 24u);
+  ASSERT_EQ(compact.size(), perFrame.size());
+  for (std::size_t i = 0; i < perFrame.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(compact[i].keys, perFrame[i].keys);
+    EXPECT_EQ(compact[i].dx, perFrame[i].dx);
+    EXPECT_EQ(compact[i].dy, perFrame[i].dy);
+    EXPECT_EQ(compact[i].buttons, perFrame[i].buttons);
+  }
+  EXPECT_EQ(perFrame[7].keys, (std::vector<int>{kKeyW, kKeyD}));  // the order the keys were held in
+  EXPECT_EQ(perFrame[15].dx, -3);
+  EXPECT_EQ(perFrame[20].keys, (std::vector<int>{kKeySpace, kKeyLeft}));
+
+  const std::string folder = MakeTempDir();
+  plat::WriteInputScript(folder + "/written.keys", perFrame);
+  std::ifstream written(folder + "/written.keys"), expected(fixtures + "compact.keys");
+  const std::string writtenText{std::istreambuf_iterator<char>(written), {}};
+  const std::string expectedText{std::istreambuf_iterator<char>(expected), {}};
+  EXPECT_EQ(writtenText, expectedText);
+  RemoveTree(folder);
+}
+
+// A line that does not parse makes the whole file unreadable, so a mistyped route never plays half-read.
+TEST(InputScript, AMalformedLineReadsAsNoFrames) {
+  const std::string folder = MakeTempDir();
+  const std::string path = folder + "/bad.keys";
+  for (const char* line : {"D*0", "D*", "D*x", "D*2*3", "Dd", "D+", "d", "k256", "b8", "dx=", "dy=3x"}) {
+    SCOPED_TRACE(line);
+    std::ofstream(path) << "D*3\n" << line << "\n-\n";
+    std::vector<InputFrame> frames;
+    EXPECT_FALSE(plat::ReadInputScript(path, frames));
+    EXPECT_TRUE(frames.empty());
+    plat::ScriptedInput input;
+    EXPECT_FALSE(plat::QueueInputScript(path, input));
+    EXPECT_TRUE(input.script.empty());
+  }
+  RemoveTree(folder);
 }
 
 TEST_F(InputTest, SecondInitDoesNothing) {
