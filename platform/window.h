@@ -1,6 +1,9 @@
 #pragma once
 // The main window and its message pump.
 #include <cstdint>
+#include <vector>
+
+#include "platform/frame_scaler.h"
 
 namespace plat {
 
@@ -23,8 +26,10 @@ class IWindow {
 // A window that exists only in memory: tests close it by hand.
 class HeadlessWindow : public IWindow {
  public:
-  bool Create(const char*, int, int, int, int) override {
+  bool Create(const char*, int, int, int width, int height) override {
     created = true;
+    askedWidth_ = width;
+    askedHeight_ = height;
     fullscreen_ = !startWindowed;
     return true;
   }
@@ -35,7 +40,15 @@ class HeadlessWindow : public IWindow {
   void Show() override { shown = true; }
   void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
   bool IsFullscreen() const override { return fullscreen_; }
-  void PresentFrame(const std::uint32_t*, int, int) override { ++presents; }
+  // Shows the frame as a window of the reported size would: letterboxed into its pixels, kept as Pixels().
+  void PresentFrame(const std::uint32_t* pixels, int width, int height) override {
+    ++presents;
+    shownWidth = reportedWidth > 0 ? reportedWidth : askedWidth_;
+    shownHeight = reportedHeight > 0 ? reportedHeight : askedHeight_;
+    if (!pixels || shownWidth <= 0 || shownHeight <= 0) return;
+    pixels_.assign(static_cast<std::size_t>(shownWidth) * static_cast<std::size_t>(shownHeight), 0);
+    scaler_.Present(pixels, width, height, pixels_.data(), shownWidth, shownWidth, shownHeight, 0x00FFFFFFu);
+  }
   bool HasInputFocus() const override { return focused; }
   void Destroy() override { created = false; }
 
@@ -46,9 +59,18 @@ class HeadlessWindow : public IWindow {
   // Create opens a plain window rather than full screen, as PLUMQUILL_WINDOWED=1 does for the SDL window.
   bool startWindowed = false;
   int presents = 0;
+  // The size the window reports at each present; 0: the size it was created with. A test sets another to
+  // play a window the desktop did not resize, or one resized later.
+  int reportedWidth = 0, reportedHeight = 0;
+  // The window's pixels after the last present (no alpha), and their size.
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  int shownWidth = 0, shownHeight = 0;
 
  private:
   bool fullscreen_ = true;
+  int askedWidth_ = 0, askedHeight_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  FrameScaler scaler_;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/frame_scaler.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -8,6 +9,8 @@ namespace plat {
 // The SDL window. Full screen on the desktop by default, with the 800x600 frame scaled by nearest
 // sampling and letter-boxed; PLUMQUILL_WINDOWED=1 opens a plain window instead. The frame is finished
 // on the CPU, so it is copied to the window's own surface: no renderer, and so no GPU stack, is loaded.
+// The picture is fitted to the part of the surface the display shows: under X without a window
+// manager a window asked to go full screen keeps its size, while SDL's surface takes the screen's.
 class SdlWindow : public IWindow {
  public:
   ~SdlWindow() override;
@@ -23,8 +26,15 @@ class SdlWindow : public IWindow {
   SDL_Window* Handle() const { return window_; }
 
  private:
+  // Narrows a surface's size to what the display shows of it (asked of the display now and then).
+  void ShownSize(int& width, int& height);
+  // The window's size as the display has it, where it can be asked; otherwise the sizes are left.
+  void DisplayedSize(int& width, int& height) const;
+
   SDL_Window* window_ = nullptr;
-  int logicalW_ = 0, logicalH_ = 0;
+  FrameScaler scaler_;
+  bool shownKnown_ = false;
+  int shownW_ = 0, shownH_ = 0, sinceAsked_ = 0;
   bool fullscreen_ = true;
 };
 
