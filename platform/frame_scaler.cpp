@@ -20,8 +20,18 @@ void SampleMap(int from, int to, std::vector<std::int32_t>& map) {
     map[static_cast<std::size_t>(i)] = static_cast<std::int32_t>((step / 2 + step * static_cast<std::uint64_t>(i)) >> 16);
 }
 
-void FillPixels(std::uint32_t* to, int count, std::uint32_t colour) {
-  if (count > 0) std::fill(to, to + count, colour);
+// Writes count pixels of from to to with stores that go past the cache: the window's pixels are many
+// and are read next by the display, not by this thread.
+void StreamRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+#ifdef PLUMQUILL_X86
+  int i = 0;
+  for (; i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0; ++i) to[i] = from[i];
+  for (; i + 4 <= count; i += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+  for (; i < count; ++i) to[i] = from[i];
+#else
+  std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+#endif
 }
 
 void ScaleRowPlain(const std::uint32_t* from, const std::int32_t* columns, int count, std::uint32_t* to,
@@ -99,32 +109,30 @@ void FrameScaler::Present(const std::uint32_t* frame, int frameW, int frameH, st
   Map(frameW, frameH, area);
   const std::uint32_t black = 0xFF000000u & keep;
   auto row = [&](int y) { return target + static_cast<std::ptrdiff_t>(y) * pitch; };
-  // The bars: whole rows above and below, the sides of the picture's rows.
-  for (int y = 0; y < area.y; ++y) FillPixels(row(y), targetW, black);
-  for (int y = area.y + area.h; y < targetH; ++y) FillPixels(row(y), targetW, black);
-  const int right = area.x + area.w;
+  // One whole row is made here and written out to every window row that shows it: bars, then the
+  // picture's row between them once per frame row it samples.
+  line_.assign(static_cast<std::size_t>(targetW), black);
+  for (int y = 0; y < area.y; ++y) StreamRow(row(y), line_.data(), targetW);
+  for (int y = area.y + area.h; y < targetH; ++y) StreamRow(row(y), line_.data(), targetW);
 #ifdef PLUMQUILL_X86
   static const bool avx2 = CpuHasAvx2();
   const bool blocks = avx2 && blocks_;
 #endif
-  for (int j = 0; j < area.h; ++j) {
-    std::uint32_t* to = row(area.y + j);
-    FillPixels(to, area.x, black);
-    FillPixels(to + right, targetW - right, black);
-    // Rows that sample the frame row the one above did are that row again.
-    if (j > 0 && rows_[static_cast<std::size_t>(j)] == rows_[static_cast<std::size_t>(j - 1)]) {
-      std::memcpy(to + area.x, row(area.y + j - 1) + area.x, static_cast<std::size_t>(area.w) * sizeof(std::uint32_t));
-      continue;
-    }
-    const std::uint32_t* from = frame + static_cast<std::ptrdiff_t>(rows_[static_cast<std::size_t>(j)]) * frameW;
+  std::uint32_t* picture = line_.data() + area.x;
+  for (int j = 0; j < area.h;) {
+    const std::int32_t sampled = rows_[static_cast<std::size_t>(j)];
+    const std::uint32_t* from = frame + static_cast<std::ptrdiff_t>(sampled) * frameW;
 #ifdef PLUMQUILL_X86
-    if (blocks) {
-      ScaleRowBlocks(from, blockBase_.data(), blockLanes_.data(), columns_.data(), area.w, to + area.x, keep);
-      continue;
-    }
+    if (blocks)
+      ScaleRowBlocks(from, blockBase_.data(), blockLanes_.data(), columns_.data(), area.w, picture, keep);
+    else
 #endif
-    ScaleRowPlain(from, columns_.data(), area.w, to + area.x, keep);
+      ScaleRowPlain(from, columns_.data(), area.w, picture, keep);
+    for (; j < area.h && rows_[static_cast<std::size_t>(j)] == sampled; ++j) StreamRow(row(area.y + j), line_.data(), targetW);
   }
+#ifdef PLUMQUILL_X86
+  _mm_sfence();
+#endif
 }
 
 }  // namespace plat

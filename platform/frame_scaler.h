@@ -31,6 +31,7 @@ class FrameScaler {
   std::vector<std::int32_t> blockBase_;
   std::vector<std::int32_t> blockLanes_;
   bool blocks_ = false;  // every block's columns lie within eight of the frame's
+  std::vector<std::uint32_t> line_;  // a window row being made
 };
 
 }  // namespace plat
