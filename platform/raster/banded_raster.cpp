@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +19,16 @@ constexpr int kBalanceStep = 8;  // rows
 constexpr std::chrono::microseconds kAwake{1000};
 constexpr std::chrono::microseconds kPoll{20};
 constexpr std::size_t kPublishEvery = 32;
+
+// Waits and times not run shorter than this are taken for noise.
+constexpr std::chrono::microseconds kLost{50};
+
+// The calling thread's processor time.
+std::chrono::nanoseconds ThreadCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -104,7 +115,11 @@ void BandedRaster::Publish(std::int64_t work) {
 
 void BandedRaster::Begin() {
   // After a frame with much to draw the second thread follows this one as it is given.
-  if (bands_ && lastHeavy_) streaming_ = Post(true);
+  if (bands_ && lastHeavy_ && resting_ == 0) streaming_ = Post(true);
+  if (bands_ && resting_ == 0) {
+    frameWall_ = Clock::now();
+    frameCpu_ = ThreadCpu();
+  }
 }
 
 bool BandedRaster::Post(bool streamed) {
@@ -266,6 +281,7 @@ void BandedRaster::Work() {
 
 void BandedRaster::Settle() {
   if (count_ == 0) return;
+  const bool heavy = work_ >= kSplitPixels;
   if (streaming_) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -273,15 +289,8 @@ void BandedRaster::Settle() {
       closed_.store(true, std::memory_order_release);
     }
     streaming_ = false;
-    DrawAll(top_);
-    const auto waitFrom = Clock::now();
-    if (Collect()) {
-      // The band that ended later gives the other a few of its rows next time.
-      PlaceBands(Clock::now() - waitFrom > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
-    } else {
-      DrawAll(bottom_);
-    }
-  } else if (bands_ && work_ >= kSplitPixels) {
+    DrawBands();
+  } else if (bands_ && heavy && resting_ == 0) {
     if (!started_) {
       started_ = true;
       if (std::thread::hardware_concurrency() >= 2) {
@@ -291,17 +300,41 @@ void BandedRaster::Settle() {
         }
       }
     }
-    if (Post(false)) {
-      DrawAll(top_);
-      if (!Collect()) DrawAll(bottom_);
-    } else {
+    if (Post(false))
+      DrawBands();
+    else
       DrawAll(whole_);
-    }
   } else {
     DrawAll(whole_);
+    if (resting_ > 0) --resting_;
   }
-  lastHeavy_ = work_ >= kSplitPixels;
+  lastHeavy_ = heavy;
   ReleaseCommands();
+}
+
+void BandedRaster::DrawBands() {
+  const auto topStart = Clock::now();
+  DrawAll(top_);
+  const auto topDone = Clock::now();
+  // Time on the clock beyond this thread's own, up to the end of its band: time it was not run.
+  const auto notRun = (topDone - frameWall_) - (ThreadCpu() - frameCpu_);
+  bool late = true;
+  if (Collect()) {
+    const auto waited = Clock::now() - topDone;
+    // The band that ended later gives the other a few of its rows next time.
+    PlaceBands(waited > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
+    // With cores to spare neither thread waits for a processor, and the bottom band, of about the top
+    // one's size, takes about as long: one thread would have drawn both in the time of this wait.
+    late = (notRun > kLost && notRun * 4 > topDone - frameWall_) || (waited > kLost && waited > topDone - topStart);
+  } else {
+    DrawAll(bottom_);
+  }
+  if (late) {
+    resting_ = rest_;
+    rest_ = std::min(rest_ * 2, kLongestRest);
+  } else {
+    rest_ = kFirstRest;
+  }
 }
 
 void BandedRaster::ReleaseCommands() {

@@ -8,7 +8,14 @@
 // long each took, so that both end together. A frame with little to draw is drawn whole on the
 // calling thread, and so is the bottom band when the second thread has not begun it by the time the
 // top one is done (waking a thread can take longer than a short frame).
+//
+// The calling thread never waits for a band that has not begun. When the bands were late (the second
+// thread had not begun its band or ended it long after the top one, or the calling thread was kept from
+// its processor: as on a machine whose cores are all busy), the next frames are drawn whole on the
+// calling thread; bands are tried again after 16 frames, and after twice as many each time they are
+// late again in a row (up to 1024).
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +94,8 @@ class BandedRaster {
   // After the top band: true when the second thread drew (or is drawing) the bottom one, which is then
   // waited for; false when it had not begun, so that the caller draws it.
   bool Collect();
+  // Draws the top band and collects (or draws) the bottom one; a late second thread rests the bands.
+  void DrawBands();
 
   int width_, height_;
   Rasterizer whole_, top_, bottom_;
@@ -114,6 +123,13 @@ class BandedRaster {
   bool streaming_ = false;  // the batch being given is followed by the second thread (the caller's)
   std::atomic<bool> closed_{false};
   bool lastHeavy_ = false;  // the last frame had much to draw
+  // Frames still to be drawn whole after the second thread was late, and how many the next lateness rests.
+  static constexpr int kFirstRest = 16, kLongestRest = 1024;
+  int resting_ = 0;
+  int rest_ = kFirstRest;
+  // When the frame's first command came, on the clock and in this thread's processor time.
+  std::chrono::steady_clock::time_point frameWall_;
+  std::chrono::nanoseconds frameCpu_{0};
 };
 
 }  // namespace plat::raster
