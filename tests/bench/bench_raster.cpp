@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -224,14 +225,24 @@ struct SdlScene {
   }
 };
 
+double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Draws the scene's frame and the other's alternately, a frame each per iteration: the time is the
-// scene's, the counters its median, the other's (named other) and ratio, the scene's over the other's.
+// scene's, the counters its median, the other's (named other) and ratio, the scene's over the other's;
+// cpu_us is the processor time of the frame on both threads, main_cpu_us the calling thread's part.
 template <class Other>
 void Alternately(benchmark::State& state, BusyScene& scene, Other& other, const char* otherName) {
-  std::vector<double> frames, others;
+  std::vector<double> frames, others, cpu, mainCpu;
   int frame = 0;
   for (auto _ : state) {
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double f = Seconds([&] { scene.Draw(frame); });
+    cpu.push_back(CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process);
+    mainCpu.push_back(CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread);
     others.push_back(Seconds([&] { other.Draw(frame); }));
     frames.push_back(f);
     state.SetIterationTime(f);
@@ -240,19 +251,28 @@ void Alternately(benchmark::State& state, BusyScene& scene, Other& other, const 
   state.counters["frame_us"] = Median(frames) * 1e6;
   state.counters[otherName] = Median(others) * 1e6;
   state.counters["ratio"] = Median(frames) / Median(others);
+  state.counters["cpu_us"] = Median(cpu) * 1e6;
+  state.counters["main_cpu_us"] = Median(mainCpu) * 1e6;
 }
 
 // The busy frame (background, two tile layers, 30 sprites, 500 tinted, faded, turned and scaled
 // particles) and the copy of the same layers, alternately in one run: the time is the frame's, and
-// ratio is the frame's median over the copy's. avx2:0 forces the SSE2 kernels.
+// ratio is the frame's median over the copy's. avx2:0 forces the SSE2 kernels, bands:0 one thread.
 void BusyParticleFrame(benchmark::State& state) {
   plat::raster::SetAvx2Kernels(state.range(0) != 0);
   BusyScene scene;
+  if (auto* device = dynamic_cast<plat::raster::SoftwareDevice*>(scene.s.device)) device->SetBands(state.range(1) != 0);
   CopyFloor floor;
   Alternately(state, scene, floor, "copy_us");
   plat::raster::SetAvx2Kernels(true);
 }
-BENCHMARK(BusyParticleFrame)->ArgName("avx2")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyParticleFrame)
+    ->ArgNames({"avx2", "bands"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The same frame beside SDL's software renderer, alternately in one run: ratio is the frame's median
 // over SDL's.
