@@ -77,9 +77,10 @@ void EachRow(const FloorStepper (&lowerEdges)[kMaxCorners], const FloorStepper (
 }
 
 // A texel coordinate (or step) reduced modulo the texture period, in 32.32 fixed point.
-// The period is a power of two, so value - floor(value / period) * period is exact.
-std::uint64_t ToFixedWrapped(double value, double period) {
-  double r = value - std::floor(value / period) * period;
+// The period is a power of two, so value - floor(value / period) * period is exact, and so is the
+// quotient taken as a product with its inverse.
+std::uint64_t ToFixedWrapped(double value, double period, double inversePeriod) {
+  double r = value - std::floor(value * inversePeriod) * period;
   if (r < 0.0 || r >= period) r = 0.0;
   const double scaled = r * kFixedOne + 0.5;
   return static_cast<std::uint64_t>(scaled);
@@ -147,10 +148,12 @@ bool Rasterizer::MakeTexturePlanes(const ScreenVertex& a, const ScreenVertex& b,
   const double all[] = {out.s00, out.sdx, out.sdy, out.t00, out.tdx, out.tdy};
   for (double x : all)
     if (!std::isfinite(x)) return false;
-  out.s = FixedPlane{ToFixedWrapped(out.s00, w), ToFixedWrapped(out.sdx, w), ToFixedWrapped(out.sdy, w)};
-  out.t = FixedPlane{ToFixedWrapped(out.t00, h), ToFixedWrapped(out.tdx, h), ToFixedWrapped(out.tdy, h)};
-  out.walk = TexelWalk(texture_->Texels(), texture_->WidthShift(), texture_->WidthMask(), texture_->HeightMask(),
-                       out.s.base, out.s.dx, out.s.dy, out.t.base, out.t.dx, out.t.dy);
+  const double perWidth = 1.0 / w, perHeight = 1.0 / h;
+  out.s = FixedPlane{ToFixedWrapped(out.s00, w, perWidth), ToFixedWrapped(out.sdx, w, perWidth),
+                     ToFixedWrapped(out.sdy, w, perWidth)};
+  out.t = FixedPlane{ToFixedWrapped(out.t00, h, perHeight), ToFixedWrapped(out.tdx, h, perHeight),
+                     ToFixedWrapped(out.tdy, h, perHeight)};
+  out.walkReady = false;  // made when a row first needs it: most quads are drawn texel for pixel
   return true;
 }
 
@@ -464,6 +467,12 @@ void Rasterizer::ShadeRuns(const PixelRun* runs, int count) {
     if (planes_.s.dx == kTexelStep && planes_.t.dx == 0) {
       ShadeTexelRuns(runs, count);
     } else {
+      if (!planes_.walkReady) {
+        planes_.walk = TexelWalk(texture_->Texels(), texture_->WidthShift(), texture_->WidthMask(),
+                                 texture_->HeightMask(), planes_.s.base, planes_.s.dx, planes_.s.dy, planes_.t.base,
+                                 planes_.t.dx, planes_.t.dy);
+        planes_.walkReady = true;
+      }
       BlendWalk(runs, count, planes_.walk, colour_);
     }
     return;

@@ -86,8 +86,9 @@ class Rasterizer {
     FixedPlane s, t;
     // The same planes in texels, for checking the fourth corner of a quad.
     double s00 = 0, sdx = 0, sdy = 0, t00 = 0, tdx = 0, tdy = 0;
-    // The same planes as the row blending walks them.
+    // The same planes as the row blending walks them, once walkReady.
     TexelWalk walk;
+    bool walkReady = false;
   };
   struct ColourPlanes {
     std::int64_t base[4], dx[4], dy[4];  // a, r, g, b in 16.16
