@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/meter_gauge.h"
 #include "core/profiler.h"
+#include "core/state_table.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/font_manager.h"

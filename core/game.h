@@ -1,7 +1,8 @@
 #pragma once
 // The single game object: progress, settings, the current level's state, and the state machine that
 // picks the screen. A screen is three member functions (enter, update, render) chosen by the state
-// number: an even number is a running screen, the odd number above it asks for its enter step.
+// number: an even number is a running screen, the odd number above it asks for its enter step. The state
+// table itself is in core/state_table.h.
 #include <cstdint>
 #include <string>
 
@@ -268,42 +269,3 @@ class cGame {
 
   cSpriteManager* m_SpriteManager;
 };
-
-// Which kind of level a screen is; the level update's clock, completion and banner rules follow from it.
-enum class eLevelKind : std::uint8_t {
-  kNone,       // not a level: a menu or another screen
-  kMap,        // the tutorial and the map levels: timed, completed once every Bebo is saved
-  kBonus,      // a bonus level: timed, shows the clear banner, but its Bebos never complete it
-  kHub,        // the level hub: no clock, shows the clear banner
-  kOverworld,  // the overworld: no clock, no banner
-  kVersus,     // the versus arena: no level clock (a timed match only hurries), no banner
-};
-
-// Every enter value with an enter function, every running value with its update, render and cursor.
-struct cStateEntry {
-  void (cGame::*enter)();
-  void (cGame::*update)();
-  void (cGame::*render)();
-  bool cursor;
-  bool blackClear;
-  bool demoPlayers;  // the screen's players move but read no keys
-  eLevelKind level;
-};
-
-// The row for a state number, or null when the number names no screen.
-const cStateEntry* FindStateEntry(std::int32_t state);
-// The level kind of a running state; kNone for every other number.
-eLevelKind LevelKindOf(std::int32_t state);
-// True for the enter values of the level states.
-bool IsLevelEnterState(std::int32_t state);
-// True for the screens whose players show themselves without reading keys.
-bool IsDemoState(std::int32_t state);
-// The overworld, the level hub and the versus arena have no level clock that runs out.
-bool HasNoTimeLimit(std::int32_t state);
-// Saving every Bebo completes the level (after the banner's wait) in every state but these: the bonus
-// levels, the hub, the overworld and the versus arena.
-bool IsCompletedByBebos(std::int32_t state);
-// The clear banner is moved and faded in every state but the overworld and the versus arena.
-bool ShowsClearBanner(std::int32_t state);
-// The overworld and the level hub: maps of doors, whose level objects stand still.
-bool IsDoorMap(std::int32_t state);

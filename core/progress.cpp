@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/state_table.h"
 #include "core/value_types.h"
 
 namespace {

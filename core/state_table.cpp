@@ -1,3 +1,5 @@
+#include "core/state_table.h"
+
 #include <cstddef>
 
 #include "core/game.h"

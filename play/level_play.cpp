@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/meter_gauge.h"
 #include "core/profiler.h"
+#include "core/state_table.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"

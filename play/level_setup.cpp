@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/meter_gauge.h"
+#include "core/state_table.h"
 #include "core/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/font_manager.h"

@@ -15,6 +15,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/state_table.h"
 #include "platform/key_codes.h"
 #include "support/headless_game.h"
 

@@ -26,6 +26,7 @@
 
 #include "core/commands.h"
 #include "core/save_files.h"
+#include "core/state_table.h"
 #include "core/timer.h"
 #include "crowd_level.h"
 #include "drill_children.h"

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/profiler.h"
+#include "core/state_table.h"
 #include "core/timer.h"
 #include "graphics/tile.h"
 #include "graphics/renderer.h"

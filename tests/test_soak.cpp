@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state_table.h"
 #include "drill_support.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/game.h"
+#include "core/state_table.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/particle.h"
