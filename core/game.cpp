@@ -157,7 +157,7 @@ void cGame::Update() {
     --m_HudFontSize;
   }
 
-  if (m_State == states::kVersusLevel) {
+  if (InVersusMatch()) {
     if (m_ZoomOut) {
       g_CameraZoom = g_CameraZoom + 7.0f < m_ZoomOutDepth ? g_CameraZoom + 7.0f : m_ZoomOutDepth;
     } else {

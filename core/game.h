@@ -30,6 +30,8 @@ class cGame {
   // ---- core/game.h ----
   void SetState(std::int32_t state) { m_State = state; }
   std::int32_t GetState() const { return m_State; }
+  // True while the versus arena runs (its running state, not its enter step).
+  bool InVersusMatch() const { return m_State == states::kVersusLevel; }
 
   // ---- core/game.cpp: the game object and the state machine ----
   explicit cGame(cSpriteManager* spriteManager);
@@ -301,7 +303,7 @@ class cGame {
   std::uint8_t m_Restart = 0;
   std::uint8_t m_ControlsEnabled = 0;  // levels/level_load, world/objects/collectible, world/player_controls
   Command m_RetryHandler = nullptr;    // core/{commands,game}, play/pause_menu
-  // Nearly every file of core/, frontend/, levels/ and play/, and world/ through GetState
+  // Nearly every file of core/, frontend/, levels/ and play/, and world/ through GetState and InVersusMatch
   std::int32_t m_State = states::Enter(states::kTitleMenu);
   std::uint8_t m_Paused = 0;  // core/game, play/{level_play,level_render}
   // No reader or writer: the screen wipe is not drawn.

@@ -46,7 +46,7 @@ std::int32_t ToInt(std::int64_t value) {
 }  // namespace
 
 void cGame::UpdateCamera() {
-  if (m_State == states::kVersusLevel) {
+  if (InVersusMatch()) {
     UpdateTwoPlayerCamera();
     return;
   }

@@ -34,7 +34,7 @@ void DrawHudText(const char* text, std::int32_t left, std::int32_t right) {
 
 // Not drawn in the level hub or the versus arena; the overworld shows no clock and no Bebos.
 void cGame::RenderHUD() {
-  if (m_State == states::kLevelHub || m_State == states::kVersusLevel) return;
+  if (m_State == states::kLevelHub || InVersusMatch()) return;
   cFontManager* fonts = g_Renderer->GetFontManager();
   char text[kTextSize];
 

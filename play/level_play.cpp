@@ -75,7 +75,7 @@ void cGame::UpdatePauseToggle() {
 // only a timed match hurries.
 void cGame::UpdateHurryUp() {
   if (TimeLeft(*m_LevelCountdown) > kHurryUpSeconds || m_HurryUp) return;
-  if (HasNoTimeLimit(m_State) && !(m_State == states::kVersusLevel && m_MatchTimer)) return;
+  if (HasNoTimeLimit(m_State) && !(InVersusMatch() && m_MatchTimer)) return;
   g_SoundManager->Stop(static_cast<std::uint32_t>(m_MusicId));
   g_SoundManager->Play(static_cast<std::uint32_t>(m_HurryMusicId));
   m_HurryUp = 1;
@@ -85,7 +85,7 @@ void cGame::UpdateHurryUp() {
 // ends its matches its own way).
 void cGame::UpdateTimeOutAndFall() {
   if (TimeLeft(*m_LevelCountdown) <= 0.0f && !HasNoTimeLimit(m_State)) m_Player1->SetDead(true);
-  if (m_Player1->GetY() > m_LevelHeight && m_State != states::kVersusLevel) {
+  if (m_Player1->GetY() > m_LevelHeight && !InVersusMatch()) {
     m_Player1->SetDead(true);
     m_Player1->m_VelocityX = 0.0f;
   }

@@ -129,7 +129,7 @@ void RenderPauseScreen(const cGame& game) {
   const plat::Rect title = MakeRect(0, 20, 800, 600);
   Fonts()->DrawTextInRectShadow(kFontPauseTitle, "\n\n\nPAUSE", &title, kWhite, kBlack, cFontManager::kCenter);
   const std::int32_t state = game.GetState();
-  if (state != states::kVersusLevel && state != states::kOverworld && state != states::kLevelHub) {
+  if (!game.InVersusMatch() && state != states::kOverworld && state != states::kLevelHub) {
     char text[kTextSize];
     plat::FormatInto(text, sizeof text, "Level: %d - %d", game.m_World, game.m_Stage);
     const plat::Rect rect = MakeRect(300, 160, 500, 210);
@@ -192,7 +192,7 @@ void cGame::RenderLevel() {
   cEntity::RenderAll();
   map->DrawLayer1();
   RenderHUD();
-  if (m_State == states::kVersusLevel) {
+  if (InVersusMatch()) {
     RenderVersusTexts(*this);
   } else {
     RenderPowerUpSeconds(*this);

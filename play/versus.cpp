@@ -6,7 +6,7 @@
 #include "world/collision/collision_manager.h"
 
 void cGame::UpdateVersusMatchEnd() {
-  if (m_State != states::kVersusLevel || !g_CollisionManager->CheckVersusRoundEnd()) return;
+  if (!InVersusMatch() || !g_CollisionManager->CheckVersusRoundEnd()) return;
   if (m_VersusWins[0] >= m_WinsNeeded) {
     m_Player1Won = 1;
     m_VersusResult = 1;

@@ -87,7 +87,7 @@ void cPlayer::PlaceEmitters() {
 
 void cPlayer::Update() {
   if (!IsDead() && g_Game && !IsDemoState(g_Game->GetState()) && !g_Game->m_MenuDemo) {
-    if (g_Game->GetState() == states::kVersusLevel) {
+    if (g_Game->InVersusMatch()) {
       HandleVersusInput(g_InputManager);
     } else {
       HandleInput(g_InputManager);

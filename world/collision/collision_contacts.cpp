@@ -23,8 +23,6 @@ bool CirclesMeet(const cEntity& a, const cEntity& b) {
                         b.GetX() + b.m_CircleOffsetX, b.GetY() + b.m_CircleOffsetY, b.m_CircleRadius);
 }
 
-bool InVersusMatch() { return g_Game && g_Game->GetState() == states::kVersusLevel; }
-
 }  // namespace
 
 // Landing on an enemy from above costs a life like any other touch; only the red crayon beats enemies.
@@ -51,7 +49,7 @@ void cCollisionManager::CollidePlayerEnemies() {
 
   // Player 2 never beats an enemy, whatever its colour.
   cPlayer* p2 = g_Game->m_Player2;
-  if (!InVersusMatch() || !p2) return;
+  if (!g_Game || !g_Game->InVersusMatch() || !p2) return;
   for (cEnemy* enemy = cAutoList<cEnemy>::First(); enemy; enemy = cAutoList<cEnemy>::Next()) {
     if (p2->IsDead()) break;
     if (!enemy->m_Harmful) continue;

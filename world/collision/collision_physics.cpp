@@ -24,7 +24,7 @@ cPlayer* Player1() { return g_Game ? g_Game->m_Player1 : nullptr; }
 
 // Player 2 takes part in the tile pass only during a versus match.
 cPlayer* VersusPlayer2() {
-  return g_Game && g_Game->GetState() == states::kVersusLevel ? g_Game->m_Player2 : nullptr;
+  return g_Game && g_Game->InVersusMatch() ? g_Game->m_Player2 : nullptr;
 }
 
 bool IsPlayer1(const cEntity* e) {
@@ -147,7 +147,7 @@ std::uint8_t cCollisionManager::CellSurface(std::int32_t column, std::int32_t ro
 // ---- The pass -------------------------------------------------------------------------------------------
 
 void cCollisionManager::Update() {
-  if (g_Game && g_Game->GetState() == states::kVersusLevel) {
+  if (g_Game && g_Game->InVersusMatch()) {
     UpdateEntities();
     CollidePlayerEnemies();
     CollidePlayers();

@@ -18,11 +18,9 @@ void PlayJumpSound(const cPlayer* player) {
   if (player && g_SoundManager) g_SoundManager->Play(player->m_JumpSound);
 }
 
-bool InVersus() { return g_Game && g_Game->GetState() == states::kVersusLevel; }
-
 // Green jumps higher: the crayon chosen for a versus match, otherwise player 1 wearing green.
 bool HasGreenJump(const cEntity* e) {
-  if (InVersus()) return e->m_CrayonIndex == kGreenCrayonIndex;
+  if (g_Game && g_Game->InVersusMatch()) return e->m_CrayonIndex == kGreenCrayonIndex;
   const cPlayer* p1 = g_Game ? g_Game->m_Player1 : nullptr;
   return p1 && e == static_cast<const cEntity*>(p1) && p1->GetColour() == kCrayonGreen;
 }
@@ -37,7 +35,7 @@ void cCollisionManager::StartJump(cEntity* e, float strength) {
   e->m_Jumping = 1;
   // Lift off the ground so that the next floor test does not catch the entity at once.
   e->SetY(e->GetY() - static_cast<std::int32_t>(e->m_SpeedScale) - 1);
-  if (InVersus()) {
+  if (g_Game && g_Game->InVersusMatch()) {
     e->m_VelocityY = e->m_CrayonIndex == kGreenCrayonIndex ? -5.5f : -3.0f;
     return;
   }
