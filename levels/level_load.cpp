@@ -15,6 +15,7 @@
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "gui/gui_manager.h"
 #include "levels/level_file.h"
 #include "levels/level_pictures.h"
@@ -42,7 +43,6 @@
 namespace {
 
 const char* const kLevelFolder = "assets\\levels\\";
-constexpr std::int32_t kCell = 32;
 constexpr std::uint32_t kBannerHidden = 0x00FFFFFFu;
 
 // The pictures each entry loads before the level's tileset and background, and those it loads after them.
@@ -108,7 +108,7 @@ void FillLayer(cTileMap& map, const cLevelFile& level, bool background) {
       cell->SetVisible(number < cTile::kEmptyType ? 1 : 0);
       if (background) cell->SetAnimated(0);
       cell->SetType(static_cast<std::uint32_t>(number));
-      cell->SetPosition(x * kCell, y * kCell);
+      cell->SetPosition(x * kTileSize, y * kTileSize);
       if (background) {
         cell->SetSurface(0);
         cell->UpdateShape();
@@ -242,8 +242,8 @@ void cGame::LoadLevelSounds(const cLevelFile& level) {
 
 // The level's size in pixels, and the tile map's size in cells.
 void cGame::SetLevelSize(const cLevelFile& level) {
-  m_LevelWidth = level.width * kCell;
-  m_LevelHeight = level.height * kCell;
+  m_LevelWidth = level.width * kTileSize;
+  m_LevelHeight = level.height * kTileSize;
   g_Renderer->GetTileMap()->SetSize(&level.width, &level.height);
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "input/input_manager.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kCell = 32;
 constexpr std::int16_t kFullBlockType = 176;
 constexpr std::uint32_t kGreyBlock = 0xFF999999u;
 constexpr std::uint8_t kLeftButton = 0;
@@ -26,7 +26,7 @@ constexpr std::int32_t kUprightLook = 5;
 // The map cell under a world pixel; beyond the level (negative included) the last column or row.
 cTile* CellAt(std::int32_t x, std::int32_t y) {
   if (!g_TileMap) return nullptr;
-  return g_TileMap->GetTile(static_cast<std::uint32_t>(x >> 5), static_cast<std::uint32_t>(y >> 5), true);
+  return g_TileMap->GetTile(static_cast<std::uint32_t>(CellOf(x)), static_cast<std::uint32_t>(CellOf(y)), true);
 }
 
 std::int32_t Abs(std::int32_t v) { return v < 0 ? -v : v; }
@@ -77,8 +77,8 @@ void cDrawingTool::Update() {
 void cDrawingTool::DrawLine(std::int32_t x, std::int32_t y) {
   const std::int32_t dx = x - m_LastX;
   const std::int32_t dy = y - m_LastY;
-  const std::int32_t stepX = dx < 0 ? -kCell : kCell;
-  const std::int32_t stepY = dy < 0 ? -kCell : kCell;
+  const std::int32_t stepX = dx < 0 ? -kTileSize : kTileSize;
+  const std::int32_t stepY = dy < 0 ? -kTileSize : kTileSize;
   const std::int32_t adx = Abs(dx);
   const std::int32_t ady = Abs(dy);
   std::int32_t cx = m_LastX;
@@ -90,8 +90,8 @@ void cDrawingTool::DrawLine(std::int32_t x, std::int32_t y) {
 
   const std::int32_t major = across ? adx : ady;
   const std::int32_t minor = across ? ady : adx;
-  if (major - kCell <= 0) return;
-  const std::int32_t count = ((major - 33) >> 5) + 1;  // whole multiples of 32 strictly below major
+  if (major - kTileSize <= 0) return;
+  const std::int32_t count = CellOf(major - kTileSize - 1) + 1;  // whole cells strictly below major
   std::int32_t err = 2 * minor - major;
   for (std::int32_t i = 0; i < count; ++i) {
     if (err >= 0) {

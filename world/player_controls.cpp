@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "input/input_manager.h"
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
@@ -122,9 +123,9 @@ void FollowGround(cPlayer* p) {
 // Wears every break block in the row of cells under the feet, across the box.
 void WearBlocksUnderFeet(cPlayer* p) {
   if (!g_TileMap) return;
-  const std::int32_t row = (p->GetY() + p->m_BoxOffsetY + p->m_HalfHeight) >> 5;
-  const std::int32_t first = (p->GetX() + p->m_BoxOffsetX - p->m_HalfWidth) >> 5;
-  const std::int32_t last = (p->GetX() + p->m_BoxOffsetX + p->m_HalfWidth) >> 5;
+  const std::int32_t row = CellOf(p->GetY() + p->m_BoxOffsetY + p->m_HalfHeight);
+  const std::int32_t first = CellOf(p->GetX() + p->m_BoxOffsetX - p->m_HalfWidth);
+  const std::int32_t last = CellOf(p->GetX() + p->m_BoxOffsetX + p->m_HalfWidth);
   for (std::int32_t column = first; column <= last; ++column) {
     const cTile* cell = g_TileMap->GetCell(column, row);
     if (!cell || cell->GetSurface() != kSurfaceBreakBlock) continue;

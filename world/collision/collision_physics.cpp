@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/entity.h"
 #include "world/player.h"
@@ -254,10 +255,10 @@ bool cCollisionManager::TestWalls(cEntity* e) {
   m_LeftWallHit = 0;
   m_RightWallHit = 0;
 
-  const std::int32_t topRow = g.top >> 5;
-  const std::int32_t bottomRow = g.bottom >> 5;
-  const std::int32_t leftColumn = g.left >> 5;
-  const std::int32_t rightColumn = g.right >> 5;
+  const std::int32_t topRow = CellOf(g.top);
+  const std::int32_t bottomRow = CellOf(g.bottom);
+  const std::int32_t leftColumn = CellOf(g.left);
+  const std::int32_t rightColumn = CellOf(g.right);
   for (std::int32_t r = topRow; r <= bottomRow; ++r) {
     const int category = r == topRow ? kTop : (r == bottomRow ? kBottom : kMiddle);
     cCollisionSegment wall;
@@ -285,11 +286,11 @@ void cCollisionManager::DropCeilingCornerHits(cEntity* e, bool& leftTop, bool& r
   const Geometry g(e);
   const cCollisionBox box = e->GetCollisionBox();
   const std::int32_t previousTop = e->m_LastY + e->m_BoxOffsetY - e->m_HalfHeight;
-  const std::int32_t topRow = g.top >> 5;
+  const std::int32_t topRow = CellOf(g.top);
   const std::int32_t rows[2] = {topRow + 1, topRow};
   cCollisionSegment edge;
   if (leftTop) {
-    const std::int32_t c = g.left >> 5;
+    const std::int32_t c = CellOf(g.left);
     for (std::int32_t r : rows) {
       if (CellEdge(c, r, Side::Bottom, edge) && cCollisionBox::TouchesSegment(box, edge) &&
           previousTop >= RightEndY(edge))
@@ -297,7 +298,7 @@ void cCollisionManager::DropCeilingCornerHits(cEntity* e, bool& leftTop, bool& r
     }
   }
   if (rightTop) {
-    const std::int32_t c = g.right >> 5;
+    const std::int32_t c = CellOf(g.right);
     for (std::int32_t r : rows) {
       if (CellEdge(c, r, Side::Bottom, edge) && cCollisionBox::TouchesSegment(box, edge) &&
           previousTop >= LeftEndY(edge))
@@ -310,11 +311,11 @@ void cCollisionManager::DropFloorCornerHits(cEntity* e, bool& leftBottom, bool& 
   const Geometry g(e);
   const cCollisionBox box = e->GetCollisionBox();
   const std::int32_t previousBottom = e->m_LastY + e->m_BoxOffsetY + e->m_HalfHeight;
-  const std::int32_t bottomRow = g.bottom >> 5;
+  const std::int32_t bottomRow = CellOf(g.bottom);
   const std::int32_t rows[2] = {bottomRow - 1, bottomRow};
   cCollisionSegment edge;
   if (leftBottom) {
-    const std::int32_t c = g.left >> 5;
+    const std::int32_t c = CellOf(g.left);
     for (std::int32_t r : rows) {
       if (CellEdge(c, r, Side::Top, edge) && cCollisionBox::TouchesSegment(box, edge) &&
           previousBottom <= RightEndY(edge))
@@ -322,7 +323,7 @@ void cCollisionManager::DropFloorCornerHits(cEntity* e, bool& leftBottom, bool& 
     }
   }
   if (rightBottom) {
-    const std::int32_t c = g.right >> 5;
+    const std::int32_t c = CellOf(g.right);
     for (std::int32_t r : rows) {
       if (CellEdge(c, r, Side::Top, edge) && cCollisionBox::TouchesSegment(box, edge) &&
           previousBottom <= LeftEndY(edge))
@@ -346,8 +347,8 @@ bool cCollisionManager::TestFloor(cEntity* e) {
   m_RightLedge = 0;
   const Geometry g(e);
   const cPoint foot(g.centreX, g.bottom);
-  const std::int32_t c = foot.x >> 5;
-  const std::int32_t r = foot.y >> 5;
+  const std::int32_t c = CellOf(foot.x);
+  const std::int32_t r = CellOf(foot.y);
   // The foot's own cell, then the one above it (a foot that sank into the cell under a slope or step).
   for (std::int32_t row : {r, r - 1}) {
     cCollisionSegment top;
@@ -366,10 +367,10 @@ bool cCollisionManager::TestFloorBox(cEntity* e) {
   if (e->m_VelocityY < 0.0f) return false;
   const Geometry g(e);
   const cCollisionBox box = e->GetCollisionBox();
-  const std::int32_t fr = g.bottom >> 5;
-  const std::int32_t cc = g.centreX >> 5;
-  const std::int32_t leftColumn = g.left >> 5;
-  const std::int32_t rightColumn = g.right >> 5;
+  const std::int32_t fr = CellOf(g.bottom);
+  const std::int32_t cc = CellOf(g.centreX);
+  const std::int32_t leftColumn = CellOf(g.left);
+  const std::int32_t rightColumn = CellOf(g.right);
   std::int32_t yl = g.bottom;
   std::int32_t yr = g.bottom;
   bool found = false;
@@ -432,8 +433,8 @@ void cCollisionManager::ResolveFloor(cEntity* e) {
 bool cCollisionManager::TestCeiling(cEntity* e) {
   const Geometry g(e);
   const cPoint head(g.centreX, g.top);
-  const std::int32_t c = head.x >> 5;
-  const std::int32_t r = head.y >> 5;
+  const std::int32_t c = CellOf(head.x);
+  const std::int32_t r = CellOf(head.y);
   for (std::int32_t row : {r + 1, r}) {
     cCollisionSegment bottom;
     if (CellEdge(c, row, Side::Bottom, bottom) && cCollisionSegment::IsPointBelow(bottom, head)) {
@@ -450,10 +451,10 @@ bool cCollisionManager::TestCeilingBox(cEntity* e) {
   if (e->m_VelocityY > 0.0f) return false;
   const Geometry g(e);
   const cCollisionBox box = e->GetCollisionBox();
-  const std::int32_t hr = g.top >> 5;
-  const std::int32_t cc = g.centreX >> 5;
-  const std::int32_t leftColumn = g.left >> 5;
-  const std::int32_t rightColumn = g.right >> 5;
+  const std::int32_t hr = CellOf(g.top);
+  const std::int32_t cc = CellOf(g.centreX);
+  const std::int32_t leftColumn = CellOf(g.left);
+  const std::int32_t rightColumn = CellOf(g.right);
   std::int32_t yl = g.top;
   std::int32_t yr = g.top;
   bool found = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"
 #include "world/entity.h"
@@ -19,7 +20,7 @@ bool cCollisionManager::IsOnLevelOrDownhillGround(const cEntity* e) const {
   const std::int32_t footX = e->GetX() + e->m_BoxOffsetX;
   const std::int32_t footY = e->GetY() + e->m_BoxOffsetY + e->m_HalfHeight;
   const cTile* cell =
-      g_TileMap->GetTile(static_cast<std::uint32_t>(footX >> 5), static_cast<std::uint32_t>(footY >> 5), true);
+      g_TileMap->GetTile(static_cast<std::uint32_t>(CellOf(footX)), static_cast<std::uint32_t>(CellOf(footY)), true);
   const cCollisionShape* shape = cell ? cell->GetShape() : nullptr;
   if (!shape || !shape->top) return false;
   const std::int32_t dy = shape->top->dy;

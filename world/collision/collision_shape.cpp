@@ -1,9 +1,11 @@
 #include "world/collision/collision_shape.h"
 
+#include "graphics/tile_size.h"
+
 void cCollisionSegment::ToWorld(cCollisionSegment& out, const cCollisionSegment& segment, std::int32_t column,
                                 std::int32_t row) {
-  out.x = segment.x + column * 32;
-  out.y = segment.y + row * 32;
+  out.x = segment.x + column * kTileSize;
+  out.y = segment.y + row * kTileSize;
   out.dx = segment.dx;
   out.dy = segment.dy;
 }

@@ -1,6 +1,7 @@
 #include "world/enemies/red_pen.h"
 
 #include "core/globals.h"
+#include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"
 #include "world/enemies/enemy.h"
@@ -18,7 +19,7 @@ constexpr std::int32_t kSightLength = 600;
 constexpr std::int32_t kSightHeight = 90;
 
 // The cell a position lies in, as the line of sight counts them.
-std::int32_t SightCell(std::int32_t v) { return (v >> 5) + 1; }
+std::int32_t SightCell(std::int32_t v) { return CellOf(v) + 1; }
 }  // namespace
 
 void cRedPen::LoadAssets() { LoadPenSheet("red_pen_sprite_sheet.png", s_Animations); }

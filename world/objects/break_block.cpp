@@ -9,6 +9,7 @@
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_shape.h"
 #include "world/time_scale.h"
@@ -21,7 +22,6 @@ constexpr std::int16_t kFullBlockType = 176;
 constexpr std::int16_t kEmptyType = 255;
 // A type outside 0 .. 257: the map does not draw the cell and the drawing tool refuses it.
 constexpr std::uint32_t kBreakBlockCellType = 258;
-constexpr std::int32_t kCell = 32;
 
 // Each cell's link to its block: the block that closed it last (made or restored), so that the dig
 // follows the cell to the block drawn there even when a retry made a second block in the same cell.
@@ -39,14 +39,14 @@ std::uint32_t WearFrame(float durability) {
 }  // namespace
 
 cBreakBlock::cBreakBlock(std::int32_t x, std::int32_t y) : m_Picture(0, 0) {
-  const std::int32_t column = x >> 5;
-  const std::int32_t row = y >> 5;
+  const std::int32_t column = CellOf(x);
+  const std::int32_t row = CellOf(y);
   // Every block a level places lies well inside the grid.
   assert(column >= 0 && column < cTileMap::kGridSize && row >= 0 && row < cTileMap::kGridSize);
   m_Cell = g_TileMap ? g_TileMap->GetCell(column, row) : nullptr;
   Close();
   m_Picture.SetImage(g_BreakBlockFrames[0]);
-  m_Picture.SetPosition(column * kCell, row * kCell);
+  m_Picture.SetPosition(column * kTileSize, row * kTileSize);
   m_Durability = 60.0f;
   s_WearRate = 1.0f;
   m_Dead = 0;
@@ -59,11 +59,11 @@ cBreakBlock::~cBreakBlock() {
 
 void cBreakBlock::CreateRow(std::int32_t x, std::int32_t y, std::uint32_t count) {
   if (g_Game && g_Game->m_Restart) return;
-  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x + static_cast<std::int32_t>(i) * kCell, y);
+  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x + static_cast<std::int32_t>(i) * kTileSize, y);
 }
 
 void cBreakBlock::CreateColumn(std::int32_t x, std::int32_t y, std::uint32_t count) {
-  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x, y + static_cast<std::int32_t>(i) * kCell);
+  for (std::uint32_t i = 0; i < count; ++i) new cBreakBlock(x, y + static_cast<std::int32_t>(i) * kTileSize);
 }
 
 void cBreakBlock::LoadTextures() {

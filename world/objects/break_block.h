@@ -11,7 +11,7 @@ extern std::uint32_t g_BreakBlockFrames[4];
 
 class cBreakBlock : public cAutoList<cBreakBlock> {
  public:
-  // The block in the cell (x >> 5, y >> 5): the cell becomes a full block of the breakable surface kind.
+  // The block in the cell (CellOf(x), CellOf(y)): the cell becomes a full block of the breakable surface kind.
   cBreakBlock(std::int32_t x, std::int32_t y);
   ~cBreakBlock() override;
   cBreakBlock(const cBreakBlock&) = delete;

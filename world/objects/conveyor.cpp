@@ -5,13 +5,13 @@
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_shape.h"
 
 std::uint32_t g_ConveyorImages[6] = {0, 0, 0, 0, 0, 0};
 
 namespace {
-constexpr std::int32_t kCell = 32;
 constexpr std::int16_t kLeftEndType = 161, kMiddleType = 162, kRightEndType = 163;
 enum { kRightLeftEnd, kRightMiddle, kRightRightEnd, kLeftLeftEnd, kLeftMiddle, kLeftRightEnd };
 
@@ -28,14 +28,14 @@ cConveyor::cConveyor(std::int32_t x, std::int32_t y, std::int32_t length, std::i
   m_Rect.x = x;
   m_Rect.y = y;
   m_Length = length < 1 ? 1 : (length > kMaxLength ? kMaxLength : length);
-  m_Rect.width = m_Length * kCell;
-  m_Rect.height = kCell;
-  m_X = (x >> 5) * kCell;
-  m_Y = (y >> 5) * kCell;
+  m_Rect.width = m_Length * kTileSize;
+  m_Rect.height = kTileSize;
+  m_X = CellOf(x) * kTileSize;
+  m_Y = CellOf(y) * kTileSize;
   ChooseImages();
 
-  const std::int32_t column = x >> 5;
-  const std::int32_t row = y >> 5;
+  const std::int32_t column = CellOf(x);
+  const std::int32_t row = CellOf(y);
   m_LeftEnd = NewPiece(m_LeftImage);
   SetCell(column, row, kLeftEndType);
   if (m_Length > 1) {
@@ -82,8 +82,10 @@ void cConveyor::GiveImages() {
 
 void cConveyor::PlacePieces() {
   m_LeftEnd->SetPosition(m_X, m_Y);
-  if (m_RightEnd) m_RightEnd->SetPosition(m_X + m_Length * kCell - kCell, m_Y);
-  for (std::int32_t i = 0; m_Middle && i < m_Length - 2; ++i) m_Middle[i].SetPosition(m_X + kCell + kCell * i, m_Y);
+  if (m_RightEnd) m_RightEnd->SetPosition(m_X + m_Length * kTileSize - kTileSize, m_Y);
+  for (std::int32_t i = 0; m_Middle && i < m_Length - 2; ++i) {
+    m_Middle[i].SetPosition(m_X + kTileSize + kTileSize * i, m_Y);
+  }
 }
 
 void cConveyor::SetCell(std::int32_t column, std::int32_t row, std::int16_t shapeType) {

@@ -4,6 +4,7 @@
 #include "graphics/drawable.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
+#include "graphics/tile_size.h"
 #include "platform/crt.h"
 
 std::uint32_t g_DrawBlockRandomLooks[6] = {};
@@ -44,7 +45,7 @@ cDrawBlock::cDrawBlock(std::int32_t x, std::int32_t y, std::int32_t look) : m_Pi
   m_Dead = 0;
   m_Lifetime.Start(kLifetimeSeconds);
   if (g_TileMap) {
-    m_Cell = g_TileMap->GetTile(static_cast<std::uint32_t>(x >> 5), static_cast<std::uint32_t>(y >> 5), true);
+    m_Cell = g_TileMap->GetTile(static_cast<std::uint32_t>(CellOf(x)), static_cast<std::uint32_t>(CellOf(y)), true);
   }
 }
 
