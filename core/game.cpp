@@ -6,6 +6,7 @@
 #include "core/state_table.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
@@ -27,11 +28,6 @@
 #include "world/objects/trigger.h"
 
 float g_CameraZoom = 0.0f;
-
-namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
-}  // namespace
 
 cGame::cGame(cSpriteManager* spriteManager) : m_SpriteManager(spriteManager) {
   m_MasterVolume = new cVolumeControl(0, 0);

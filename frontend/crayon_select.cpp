@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
@@ -13,10 +14,10 @@
 namespace {
 
 const cScreenButton kButtons[] = {
-    {"<", "button03.png", 100, 350, PrevCrayonPlayer1, 0xFF0000FFu},
-    {">", "button03.png", 260, 350, NextCrayonPlayer1, 0xFF0000FFu},
-    {"<", "button03.png", 500, 350, PrevCrayonPlayer2, 0xFFFF0000u},
-    {">", "button03.png", 660, 350, NextCrayonPlayer2, 0xFFFF0000u},
+    {"<", "button03.png", 100, 350, PrevCrayonPlayer1, kBlue},
+    {">", "button03.png", 260, 350, NextCrayonPlayer1, kBlue},
+    {"<", "button03.png", 500, 350, PrevCrayonPlayer2, kRed},
+    {">", "button03.png", 660, 350, NextCrayonPlayer2, kRed},
     {"Main Menu", "button04.png", 325, 450, ReturnToMainMenu, 0},
     {"Go Back", "button05.png", 125, 450, GoToMultiplayerLevelSelect, 0},
     {"Play!", "button01.png", 525, 450, StartMultiplayerMatch, 0},
@@ -33,18 +34,18 @@ struct Card {
 
 // By crayon choice: red, green, blue.
 const Card kCards[] = {
-    {0xFFFF0000u,
+    {kRed,
      {"Player 1\nRED\n--------\nJUMP HEIGHT: LOW\nSPEED: SLOW\nWEIGHT: HEAVY",
       "Player 2\nRED\n--------\nJUMP HEIGHT: LOW\nSPEED: SLOW\nWEIGHT: HEAVY"},
      0xFFD70000u},
-    {0xFF00FF00u,
+    {kGreen,
      {"Player 1\nGREEN\n--------\nJUMP HEIGHT: HIGH\nSPEED: MEDIUM\nWEIGHT: LIGHT",
       "Player 2\nGREEN\n--------\nJUMP HEIGHT: HIGH\nSPEED: MEDIUM\nWEIGHT: LIGHT"},
      0xFF2B8321u},
-    {0xFF0000FFu,
+    {kBlue,
      {"Player 1\nBLUE\n--------\nJUMP HEIGHT: MEDIUM\nSPEED: FAST\nWEIGHT: MEDIUM",
       "Player 2\nBLUE\n--------\nJUMP HEIGHT: MEDIUM\nSPEED: FAST\nWEIGHT: MEDIUM"},
-     0xFF0000FFu},
+     kBlue},
 };
 constexpr std::int32_t kCardCount = static_cast<std::int32_t>(sizeof kCards / sizeof kCards[0]);
 
@@ -53,8 +54,6 @@ struct CardBox {
 };
 const CardBox kCardBoxes[2] = {{80, 120, 340, 400}, {420, 120, 800, 400}};
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kCardShadow = 0x00FFFFFFu;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/value_types.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
@@ -53,7 +54,7 @@ void CreateFirework() {
   rocket->SetPosition(kRocketStartX, kRocketStartY);
   rocket->SetDirectionRange(265, 275);
   rocket->SetFadeBase(7);
-  rocket->SetColour(0xFFFF8000u);
+  rocket->SetColour(kOrange);
   rocket->SetSpeed(6.0f);
 
   burst->SetSpeed(3.0f);
@@ -65,7 +66,7 @@ void CreateFirework() {
 }
 
 void DrawCreditsText(std::uint32_t font, const char* text, plat::Rect rect, std::uint32_t colour, std::uint32_t format) {
-  g_Renderer->GetFontManager()->DrawTextInRectShadow(font, text, &rect, colour, 0xFF000000u, format);
+  g_Renderer->GetFontManager()->DrawTextInRectShadow(font, text, &rect, colour, kBlack, format);
 }
 
 }  // namespace
@@ -123,8 +124,8 @@ void cGame::RenderCredits() {
   g_GUIManager->DrawAll();
   DrawCreditsText(kTitleFont, "\nCredits", plat::Rect{0, 0, 800, 600}, 0xFFB60000u, cFontManager::kCenter);
   DrawCreditsText(kBodyFont, kRoles, plat::Rect{0, 100, 420, 550}, 0xFF00D700u, cFontManager::kRight);
-  DrawCreditsText(kBodyFont, kNames, plat::Rect{430, 100, 800, 550}, 0xFFFFFF00u, cFontManager::kLeft);
-  DrawCreditsText(kBodyFont, "Special Thanks:", plat::Rect{325, 275, 725, 550}, 0xFFFF8000u, cFontManager::kLeft);
-  DrawCreditsText(kBodyFont, kThanksFirst, plat::Rect{225, 275, 725, 550}, 0xFFFFFFFFu, cFontManager::kLeft);
-  DrawCreditsText(kBodyFont, kThanksSecond, plat::Rect{410, 275, 735, 550}, 0xFFFFFFFFu, cFontManager::kLeft);
+  DrawCreditsText(kBodyFont, kNames, plat::Rect{430, 100, 800, 550}, kYellow, cFontManager::kLeft);
+  DrawCreditsText(kBodyFont, "Special Thanks:", plat::Rect{325, 275, 725, 550}, kOrange, cFontManager::kLeft);
+  DrawCreditsText(kBodyFont, kThanksFirst, plat::Rect{225, 275, 725, 550}, kWhite, cFontManager::kLeft);
+  DrawCreditsText(kBodyFont, kThanksSecond, plat::Rect{410, 275, 735, 550}, kWhite, cFontManager::kLeft);
 }

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
-constexpr std::uint32_t kRed = 0xFFFF0000u;
-constexpr std::uint32_t kGreyedOut = 0xFF808080u;
+constexpr std::uint32_t kGreyedOut = kGrey;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/value_types.h"
 #include "core/volume_control.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
@@ -45,10 +46,10 @@ struct TrailLook {
 
 // Trails 2 to 5, each cloned from the one before.
 const TrailLook kLaterTrails[] = {
-    {0xFFFF0000u, 90},
-    {0xFFFF8000u, 60},
-    {0xFFFFFF00u, 45},
-    {0xFFFFFFFFu, 20},
+    {kRed, 90},
+    {kOrange, 60},
+    {kYellow, 45},
+    {kWhite, 20},
 };
 
 void CreateCursorTrails() {
@@ -62,7 +63,7 @@ void CreateCursorTrails() {
   trail->SetVaryColour(0);
   trail->SetRotationRange(0, 180);
   trail->SetOneShot(1);
-  trail->SetColour(0xFF808080u);
+  trail->SetColour(kGrey);
   trail->SetFadeBase(4);
   trail->SetColourVariance(15);
   trail->SetSpawnArea(0, 0, 1, 1);

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
@@ -14,19 +15,17 @@ const cScreenButton kButtons[] = {
     {"Main Menu", "button04.png", 325, 450, ReturnToMainMenu, 0},
     {"Go Back", "button05.png", 125, 450, GoToMultiplayerMenu, 0},
     {"Level Select", "button01.png", 525, 450, GoToMultiplayerLevelSelect, 0},
-    {"-", "button03.png", 310, 180, FewerWinsToPlay, 0xFF0000FFu},
-    {"+", "button03.png", 430, 180, MoreWinsToPlay, 0xFF0000FFu},
-    {"OFF", "button03.png", 310, 280, MatchTimerOff, 0xFFFFFF00u},
-    {"ON", "button03.png", 430, 280, MatchTimerOn, 0xFFFFFF00u},
-    {"-", "button03.png", 310, 380, ShorterMatchTime, 0xFFFF0000u},
-    {"+", "button03.png", 430, 380, LongerMatchTime, 0xFFFF0000u},
+    {"-", "button03.png", 310, 180, FewerWinsToPlay, kBlue},
+    {"+", "button03.png", 430, 180, MoreWinsToPlay, kBlue},
+    {"OFF", "button03.png", 310, 280, MatchTimerOff, kYellow},
+    {"ON", "button03.png", 430, 280, MatchTimerOn, kYellow},
+    {"-", "button03.png", 310, 380, ShorterMatchTime, kRed},
+    {"+", "button03.png", 430, 380, LongerMatchTime, kRed},
 };
 
 const cSetupScreen kScreen = {states::kMatchSettings, kButtons, sizeof kButtons / sizeof kButtons[0],
                               168, 264, 568, 264};
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kNoShadow = 0x00000000u;
 
 void DrawRow(std::int32_t top, const char* text) {

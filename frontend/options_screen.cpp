@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
@@ -27,9 +28,6 @@ constexpr std::uint32_t kTitleFont = 1;
 constexpr std::uint32_t kLabelFont = 3;
 constexpr std::uint32_t kValueFont = 4;
 
-constexpr std::uint32_t kBlack = 0xFF000000u;
-constexpr std::uint32_t kGrey = 0xFF808080u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 struct OptionsButton {
   const char* label;
@@ -52,10 +50,10 @@ const OptionsButton kFromHub[] = {
 };
 // ... and always.
 const OptionsButton kVolumeButtons[] = {
-    {"-", 190, 150, 50, MusicVolumeDown, 0xFF0000FFu},
-    {"+", 340, 150, 50, MusicVolumeUp, 0xFF0000FFu},
-    {"OFF", 190, 205, 50, SoundEffectsOff, 0xFFFF0000u},
-    {"ON", 340, 205, 50, SoundEffectsOn, 0xFFFF0000u},
+    {"-", 190, 150, 50, MusicVolumeDown, kBlue},
+    {"+", 340, 150, 50, MusicVolumeUp, kBlue},
+    {"OFF", 190, 205, 50, SoundEffectsOff, kRed},
+    {"ON", 340, 205, 50, SoundEffectsOn, kRed},
 };
 
 template <std::size_t N>

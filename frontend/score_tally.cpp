@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "frontend/score_tally.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::uint32_t kFontLabel = 3;
 constexpr std::uint32_t kFontNewScore = 4;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kGrey = 0xFF808080u;
 
 // The walkers cross the screen on six rows 96 pixels apart, then start again at the top.
 constexpr std::int32_t kWrapX = 820;

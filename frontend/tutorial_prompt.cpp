@@ -2,6 +2,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
@@ -43,7 +44,7 @@ void cGame::RenderTutorialPrompt() {
   for (int picture = 0; picture < 5; ++picture) m_PictureTiles[picture]->Draw();
   const plat::Rect rect{0, 400, 750, 600};
   // The shadow's alpha is 0: it is not seen.
-  g_Renderer->GetFontManager()->DrawTextInRectShadow(kPromptFont, "\n\n\nOR", &rect, 0xFF000000u, 0x00CC6633u,
+  g_Renderer->GetFontManager()->DrawTextInRectShadow(kPromptFont, "\n\n\nOR", &rect, kBlack, 0x00CC6633u,
                                                       cFontManager::kCenter);
   g_GUIManager->DrawAll();
 }

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/tile.h"
 #include "gui/gui_manager.h"
@@ -12,8 +13,8 @@
 namespace {
 
 const cScreenButton kButtons[] = {
-    {"<", "button03.png", 305, 350, PrevMultiplayerLevel, 0xFF0000FFu},
-    {">", "button03.png", 455, 350, NextMultiplayerLevel, 0xFFFF0000u},
+    {"<", "button03.png", 305, 350, PrevMultiplayerLevel, kBlue},
+    {">", "button03.png", 455, 350, NextMultiplayerLevel, kRed},
     {"Main Menu", "button04.png", 325, 450, ReturnToMainMenu, 0},
     {"Go Back", "button05.png", 120, 450, GoToMatchSettings, 0},
     {"Pick Crayon", "button01.png", 525, 450, GoToCrayonSelect, 0},
@@ -34,8 +35,6 @@ const Preview kPreviews[] = {
 };
 constexpr std::int32_t kPreviewCount = static_cast<std::int32_t>(sizeof kPreviews / sizeof kPreviews[0]);
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kNoShadow = 0x00000000u;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
@@ -28,8 +29,6 @@ constexpr std::int32_t kWalkStep = 3;
 constexpr std::int32_t kLeftMost = 300, kRightMost = 430;
 constexpr std::int32_t kMouseLeft = 270, kMouseRight = 540;
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kCentredAtBottom = cFontManager::kCenter | cFontManager::kBottom;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr std::uint32_t kGreyedOut = 0xFF808080u;
-constexpr std::uint32_t kRed = 0xFFFF0000u;
+constexpr std::uint32_t kGreyedOut = kGrey;
 
 // The loser walks away one pixel a frame until it is past these x.
 constexpr std::int32_t kPlayer2Stops = 440;

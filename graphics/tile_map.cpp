@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/colours.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "platform/graphics_device.h"
@@ -26,7 +27,7 @@ cTileMap::cTileMap(cRenderer* renderer)
     : m_Cells(kCellCount, cTile::Cell(0)), m_Renderer(renderer), m_Blank(cTile::Cell(0)) {
   m_Blank.SetVisible(0);
   m_Blank.SetAnimated(0);
-  m_Blank.SetColour(0xFFFFFFFFu);
+  m_Blank.SetColour(kWhite);
   LiveMaps().push_back(this);
 }
 

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "frontend/screen.h"
+#include "graphics/colours.h"
 #include "sound/sound_manager.h"
 #include "world/drawing_tool.h"
 #include "world/enemies/enemy.h"
@@ -23,8 +24,6 @@ constexpr std::int32_t kBonusDrawLimit = 75;
 constexpr std::int32_t kExitSign = 18;
 constexpr std::int32_t kNoDrawSign = 17;
 constexpr std::int32_t kConveyorLeft = 0;
-constexpr std::uint32_t kRed = 0xFFFF0000u;
-constexpr std::uint32_t kGreen = 0xFF00FF00u;
 constexpr std::uint32_t kBrown = 0xFFAA5500u;
 
 struct cPoint2 {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/states.h"
+#include "graphics/colours.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
 #include "world/objects/hint.h"
@@ -11,8 +12,8 @@ namespace {
 
 using namespace states;
 
-constexpr std::uint32_t kWhiteDoor = 0xFFFFFFFFu;
-constexpr std::uint32_t kBlackDoor = 0xFF000000u;
+constexpr std::uint32_t kWhiteDoor = kWhite;
+constexpr std::uint32_t kBlackDoor = kBlack;
 constexpr std::int32_t kOverworldDoorY = 800;
 constexpr std::int32_t kOverworldSignY = 640;
 
@@ -83,11 +84,11 @@ const cLevelExtra kOverworldExtras[] = {
 };
 
 const cLevelExtra kHubExtras[] = {
-    Sign(0, 32, 256, 0, 0, 5, 4),   Door(96, 384, 0xFF00FF00u, StartTutorial),
-    Sign(0, 640, 256, 0, 0, 10, 3), Door(704, 384, 0xFFFF8000u, OpenOptions),
+    Sign(0, 32, 256, 0, 0, 5, 4),   Door(96, 384, kGreen, StartTutorial),
+    Sign(0, 640, 256, 0, 0, 10, 3), Door(704, 384, kOrange, OpenOptions),
     Sign(0, 336, 128, 0, 0, 11, 5), Sign(0, 224, 256, 0, 0, 4, 1),
-    Door(288, 384, 0xFFFF0000u, StartNewGameSlot1),
-    Sign(0, 448, 256, 0, 0, 6, 2),  SaveDoor(512, 384, 0xFF0000FFu, LoadSaveSlot1),
+    Door(288, 384, kRed, StartNewGameSlot1),
+    Sign(0, 448, 256, 0, 0, 6, 2),  SaveDoor(512, 384, kBlue, LoadSaveSlot1),
 };
 
 struct cExtrasOfLevel {

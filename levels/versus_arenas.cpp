@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "sound/sound_manager.h"
+#include "world/crayon_colours.h"
 #include "world/player.h"
 
 namespace {
@@ -36,9 +37,9 @@ struct CrayonProperties {
 
 // Red, green, and blue for every other index.
 const CrayonProperties& CrayonOf(std::int32_t index) {
-  static const CrayonProperties kRed{0xFFFF0000u, 2.0f, 0.015f};
-  static const CrayonProperties kGreen{0xFF00FF00u, 1.0f, 0.02f};
-  static const CrayonProperties kBlue{0xFF0000FFu, 0.75f, 0.04f};
+  static const CrayonProperties kRed{kCrayonRed, 2.0f, 0.015f};
+  static const CrayonProperties kGreen{kCrayonGreen, 1.0f, 0.02f};
+  static const CrayonProperties kBlue{kCrayonBlue, 0.75f, 0.04f};
   if (index == 0) return kRed;
   if (index == 1) return kGreen;
   return kBlue;

@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/meter_gauge.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::uint32_t kFontHud = 4;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::size_t kTextSize = 64;
 
 void DrawHudText(const char* text, std::int32_t left, std::int32_t right) {

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/profiler.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
@@ -38,8 +39,6 @@ constexpr std::uint32_t kFontLarge = 3;
 constexpr std::uint32_t kFontHud = 4;
 constexpr std::uint32_t kFontPauseTitle = 5;
 
-constexpr std::uint32_t kBlack = 0xFF000000u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kVersusShadow = 0x00CC6633u;
 constexpr std::uint32_t kShownGreen = 0xFF00D700u;
 
@@ -119,7 +118,7 @@ void RenderEmptyMeterMessage(const cGame& game) {
   PlayerOnScreen(game, sx, sy);
   const plat::Rect rect = MakeRect(sx - 120, sy - 100, sx + 220, sy - 40);
   Fonts()->DrawTextInRectShadow(kFontLarge, "Your crayon meter is empty.\n  Stand still to recharge it.", &rect,
-                                0xFFFF0000u, 0x00000000u, cFontManager::kCenter);
+                                kRed, 0x00000000u, cFontManager::kCenter);
 }
 
 // The pause layer and its buttons, the title, the level's number and the plain cursor.

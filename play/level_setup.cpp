@@ -6,6 +6,7 @@
 #include "core/state_table.h"
 #include "core/value_types.h"
 #include "graphics/animation.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
@@ -90,8 +91,7 @@ void cGame::ShowLoadingScreen() {
   m_LoadingTile->SetImage(g_Renderer->GetTextureManager()->LoadImage("loading.png", kWholeTexture));
   g_Renderer->GetFontManager()->UnloadAll();
   m_LevelLoad = 0;
-  const std::uint32_t black = 0xFF000000u;
-  g_Renderer->BeginFrame(true, &black);
+  g_Renderer->BeginFrame(true, &kBlack);
   m_LoadingTile->Draw();
   g_Renderer->EndFrame(true);
 }

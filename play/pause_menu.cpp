@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/game.h"
 #include "core/value_types.h"
+#include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
@@ -23,7 +24,7 @@ void cGame::LoadPauseMenu() {
   m_PauseLayer->SetImage(
       g_Renderer->GetTextureManager()->LoadImage("pauseLayer.png", cUVRect(0.0f, 1.0f, 0.0f, 1.0f)));
   m_PauseLayer->SetPosition(0, 0);
-  m_PauseLayer->SetColour(0xFFFFFFFFu);
+  m_PauseLayer->SetColour(kWhite);
 
   cFontManager* fonts = g_Renderer->GetFontManager();
   fonts->LoadFont("Gadzoox.ttf", false, 34, 1, 0);

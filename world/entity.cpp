@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
+#include "graphics/colours.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
@@ -10,10 +11,6 @@
 #include "world/time_scale.h"
 
 cSpriteManager* g_EntitySpriteManager = nullptr;
-
-namespace {
-constexpr std::uint32_t kGrey = 0xFF808080u;
-}  // namespace
 
 cEntity::cEntity(std::uint32_t id, std::uint32_t image) : m_Id(id) {
   m_Sprite = g_EntitySpriteManager->CreateSprite(image);

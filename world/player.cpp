@@ -5,6 +5,7 @@
 #include "core/state_table.h"
 #include "core/value_types.h"
 #include "core/volume_control.h"
+#include "graphics/colours.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
@@ -32,9 +33,9 @@ struct EmitterDef {
 
 // Grey smoke, then red, orange, yellow and white flames, from the widest to the narrowest.
 constexpr EmitterDef kEmitters[cPlayer::kEmitterCount] = {
-    {0xFF808080u, 50, 40, 1, 2.0f, 80, 100, 2, 15}, {0xFFFF0000u, 70, 35, 1, 1.3f, 85, 95, 3, 10},
-    {0xFFFF8000u, 45, 30, 1, 1.7f, 85, 95, 4, 10},  {0xFFFFFF00u, 30, 25, 1, 2.0f, 85, 95, 5, 10},
-    {0xFFFFFFFFu, 10, 20, 1, 2.5f, 85, 95, 8, 0},
+    {kGrey, 50, 40, 1, 2.0f, 80, 100, 2, 15}, {kRed, 70, 35, 1, 1.3f, 85, 95, 3, 10},
+    {kOrange, 45, 30, 1, 1.7f, 85, 95, 4, 10},  {kYellow, 30, 25, 1, 2.0f, 85, 95, 5, 10},
+    {kWhite, 10, 20, 1, 2.5f, 85, 95, 8, 0},
 };
 
 }  // namespace
