@@ -128,8 +128,8 @@ void cGame::Update() {
   StartProfile(kProfileGsUpdate);
   g_InputManager->Update();
   const std::uint32_t mouse = cInputManager::GetMousePos();
-  const std::int32_t mouseX = static_cast<std::int16_t>(mouse & 0xFFFFu);
-  const std::int32_t mouseY = static_cast<std::int16_t>(mouse >> 16);
+  const std::int32_t mouseX = cInputManager::PackedX(mouse);
+  const std::int32_t mouseY = cInputManager::PackedY(mouse);
   m_CursorTile->SetPosition(mouseX, mouseY);
   m_NoDrawCursorTile->SetPosition(mouseX, mouseY);
   g_SoundManager->Update();

@@ -137,8 +137,8 @@ void cGame::UpdateMainMenu() {
 
   if (cInputManager::MouseButtonDown(0)) {
     const std::uint32_t mouse = cInputManager::GetMousePos();
-    const std::int32_t x = static_cast<std::int16_t>(mouse & 0xFFFFu);
-    const std::int32_t y = static_cast<std::int16_t>(mouse >> 16);
+    const std::int32_t x = cInputManager::PackedX(mouse);
+    const std::int32_t y = cInputManager::PackedY(mouse);
     cParticleManager* particles = g_Renderer->GetParticleManager();
     for (std::uint32_t id = kFirstTrail; id < kFirstTrail + kTrailCount; ++id) {
       cParticleEffect* trail = particles->GetEffect(id);

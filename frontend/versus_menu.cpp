@@ -47,7 +47,7 @@ void cGame::UpdateMultiplayerMenu() {
   RunScreenKeys(ReturnToMainMenu, StartQuickPlay);
 
   if (m_Player1) {
-    const std::int32_t mouseX = static_cast<std::int16_t>(cInputManager::GetMousePos() & 0xFFFFu);
+    const std::int32_t mouseX = cInputManager::PackedX(cInputManager::GetMousePos());
     cSprite* sprite = m_Player1->GetSprite();
     const std::int32_t y = m_Player1->GetY();
     if (mouseX < kMouseLeft) {

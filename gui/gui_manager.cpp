@@ -12,8 +12,8 @@ void CallbackNotSet() { ErrorBox("Callback function not set.", kErrorCaption); }
 
 bool PointInRect(std::uint32_t packedPoint, std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) {
-  const std::int32_t x = static_cast<std::int16_t>(packedPoint & 0xFFFFu);
-  const std::int32_t y = static_cast<std::int16_t>(packedPoint >> 16);
+  const std::int32_t x = cInputManager::PackedX(packedPoint);
+  const std::int32_t y = cInputManager::PackedY(packedPoint);
   // 64-bit sums: a far-off rectangle must not wrap into the screen.
   return left < x && static_cast<std::int64_t>(x) < static_cast<std::int64_t>(left) + width && top < y &&
          static_cast<std::int64_t>(y) < static_cast<std::int64_t>(top) + height;

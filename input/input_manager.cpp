@@ -194,8 +194,8 @@ std::uint32_t cInputManager::GetMouseMove() {
 
 void cInputManager::SetMousePos(std::uint32_t point) {
   if (!g_InputManager) return;
-  g_InputManager->m_CursorX = static_cast<std::int16_t>(point & 0xFFFFu);
-  g_InputManager->m_CursorY = static_cast<std::int16_t>(point >> 16);
+  g_InputManager->m_CursorX = static_cast<std::int16_t>(PackedX(point));
+  g_InputManager->m_CursorY = static_cast<std::int16_t>(PackedY(point));
 }
 
 bool cInputManager::AnyKeyPressed() { return g_InputManager && g_InputManager->AnyMainKeyPressed(); }

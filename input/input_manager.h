@@ -46,6 +46,9 @@ class cInputManager {
   static bool MouseButtonReleased(std::uint8_t button);
   // Packed point: x in the low 16 bits, y in the high 16 bits, each signed.
   static std::uint32_t GetMousePos();
+  // The signed x and y of a packed point.
+  static std::int32_t PackedX(std::uint32_t point) { return static_cast<std::int16_t>(point & 0xFFFFu); }
+  static std::int32_t PackedY(std::uint32_t point) { return static_cast<std::int16_t>(point >> 16); }
   // This frame's motion as a packed point (the low 16 bits of each axis).
   static std::uint32_t GetMouseMove();
   // Puts the cursor at a packed point, without bounds.

@@ -150,8 +150,8 @@ void RenderDrawingCursor(const cGame& game) {
   if (!game.m_MeterEnabled) return;
   game.m_CursorTile->Draw();
   const std::uint32_t mouse = cInputManager::GetMousePos();
-  const std::int32_t mouseX = static_cast<std::int16_t>(mouse & 0xFFFFu);
-  const std::int32_t mouseY = static_cast<std::int16_t>(mouse >> 16);
+  const std::int32_t mouseX = cInputManager::PackedX(mouse);
+  const std::int32_t mouseY = cInputManager::PackedY(mouse);
   const cPoint* camera = g_Renderer->GetCamera();
   const std::int32_t column = CellIndex(mouseX, camera->x);
   const std::int32_t row = CellIndex(mouseY, camera->y);

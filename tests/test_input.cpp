@@ -30,8 +30,8 @@ std::uint32_t Pack(int x, int y) {
   return static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
          (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16);
 }
-int CursorX() { return static_cast<std::int16_t>(cInputManager::GetMousePos() & 0xFFFF); }
-int CursorY() { return static_cast<std::int16_t>(cInputManager::GetMousePos() >> 16); }
+int CursorX() { return cInputManager::PackedX(cInputManager::GetMousePos()); }
+int CursorY() { return cInputManager::PackedY(cInputManager::GetMousePos()); }
 
 InputFrame Keys(std::vector<int> keys, std::vector<int> buttons = {}) {
   InputFrame frame;
@@ -191,7 +191,7 @@ TEST_F(InputTest, PackedPointsCarrySignedHalves) {
   script.Queue(Move(-3, 70000));
   input.Update();
   const std::uint32_t move = cInputManager::GetMouseMove();
-  EXPECT_EQ(static_cast<std::int16_t>(move & 0xFFFF), -3);
+  EXPECT_EQ(cInputManager::PackedX(move), -3);
   EXPECT_EQ(move >> 16, 70000u & 0xFFFFu);
 }
 

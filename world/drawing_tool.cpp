@@ -48,8 +48,8 @@ void cDrawingTool::Refund(std::int32_t units) {
 void cDrawingTool::GetMouseWorldPos(std::int32_t& x, std::int32_t& y) const {
   const std::uint32_t mouse = cInputManager::GetMousePos();
   const cPoint* camera = g_Renderer ? g_Renderer->GetCamera() : nullptr;
-  x = static_cast<std::int16_t>(mouse & 0xFFFFu) + (camera ? camera->x : 0);
-  y = static_cast<std::int16_t>(mouse >> 16) + (camera ? camera->y : 0);
+  x = cInputManager::PackedX(mouse) + (camera ? camera->x : 0);
+  y = cInputManager::PackedY(mouse) + (camera ? camera->y : 0);
 }
 
 void cDrawingTool::Update() {
