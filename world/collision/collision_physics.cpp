@@ -95,6 +95,39 @@ struct Geometry {
         centreX(x + e->m_BoxOffsetX) {}
 };
 
+// One side of the floor-box test: the columns from the centre to one edge of the box, searched for the
+// end of a platform under the box's bottom edge.
+struct LedgeScan {
+  std::int32_t step;                               // -1 towards the left edge, +1 towards the right
+  Side wall;                                       // the wall that closes a platform end on this side
+  std::int32_t (*endY)(const cCollisionSegment&);  // the height of that end
+  std::int32_t rows[2];                            // the rows tried in each column, from the bottom row
+};
+// The left scan finds right ends, the right scan left ends; each tries its two rows in its own order.
+constexpr LedgeScan kLeftScan{-1, Side::Right, RightEndY, {-1, 0}};
+constexpr LedgeScan kRightScan{1, Side::Left, LeftEndY, {0, -1}};
+
+// The first platform end of the scan whose top edge touches the box, with a wall at the end in its cell
+// or the one below, and the box's bottom at or below the end: its height and its cell's surface push.
+bool FindLedge(const LedgeScan& scan, const Geometry& g, const cCollisionBox& box, std::int32_t& y,
+               float& push) {
+  const std::int32_t bottomRow = CellOf(g.bottom);
+  const std::int32_t lastColumn = CellOf(scan.step < 0 ? g.left : g.right);
+  cCollisionSegment top;
+  for (std::int32_t c = CellOf(g.centreX); (lastColumn - c) * scan.step >= 0; c += scan.step) {
+    for (const std::int32_t offset : scan.rows) {
+      const std::int32_t r = bottomRow + offset;
+      if (CellEdge(c, r, Side::Top, top) && cCollisionBox::TouchesSegment(box, top) &&
+          (CellHas(c, r, scan.wall) || CellHas(c, r + 1, scan.wall)) && g.bottom >= scan.endY(top)) {
+        y = scan.endY(top);
+        push = PushOf(cCollisionManager::CellSurface(c, r));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---- Geometric tests -------------------------------------------------------------------------------------
@@ -367,55 +400,23 @@ bool cCollisionManager::TestFloorBox(cEntity* e) {
   if (e->m_VelocityY < 0.0f) return false;
   const Geometry g(e);
   const cCollisionBox box = e->GetCollisionBox();
-  const std::int32_t fr = CellOf(g.bottom);
-  const std::int32_t cc = CellOf(g.centreX);
-  const std::int32_t leftColumn = CellOf(g.left);
-  const std::int32_t rightColumn = CellOf(g.right);
   std::int32_t yl = g.bottom;
   std::int32_t yr = g.bottom;
-  bool found = false;
-  cCollisionSegment top;
-
+  float push = 0.0f;
   // Corners left of the centre are right ends of platforms: the entity hangs over a right ledge.
-  for (std::int32_t c = cc; c >= leftColumn; --c) {
-    if (CellEdge(c, fr - 1, Side::Top, top) && cCollisionBox::TouchesSegment(box, top) &&
-        (CellHas(c, fr - 1, Side::Right) || CellHas(c, fr, Side::Right)) && g.bottom >= RightEndY(top)) {
-      m_RightLedge = 1;
-      yr = RightEndY(top);
-      found = true;
-      if (const float push = PushOf(CellSurface(c, fr - 1))) m_SurfacePush = push;
-      break;
-    }
-    if (CellEdge(c, fr, Side::Top, top) && cCollisionBox::TouchesSegment(box, top) &&
-        (CellHas(c, fr, Side::Right) || CellHas(c, fr + 1, Side::Right)) && g.bottom >= RightEndY(top)) {
-      m_RightLedge = 1;
-      yr = RightEndY(top);
-      found = true;
-      if (const float push = PushOf(CellSurface(c, fr))) m_SurfacePush = push;
-      break;
-    }
+  const bool right = FindLedge(kLeftScan, g, box, yr, push);
+  if (right) {
+    m_RightLedge = 1;
+    if (push != 0.0f) m_SurfacePush = push;
   }
   // Corners right of the centre are left ends of platforms.
-  for (std::int32_t c = cc; c <= rightColumn; ++c) {
-    if (CellEdge(c, fr, Side::Top, top) && cCollisionBox::TouchesSegment(box, top) &&
-        (CellHas(c, fr, Side::Left) || CellHas(c, fr + 1, Side::Left)) && g.bottom >= LeftEndY(top)) {
-      m_LeftLedge = 1;
-      yl = LeftEndY(top);
-      found = true;
-      if (const float push = PushOf(CellSurface(c, fr))) m_SurfacePush = push;
-      break;
-    }
-    if (CellEdge(c, fr - 1, Side::Top, top) && cCollisionBox::TouchesSegment(box, top) &&
-        (CellHas(c, fr - 1, Side::Left) || CellHas(c, fr, Side::Left)) && g.bottom >= LeftEndY(top)) {
-      m_LeftLedge = 1;
-      yl = LeftEndY(top);
-      found = true;
-      if (const float push = PushOf(CellSurface(c, fr - 1))) m_SurfacePush = push;
-      break;
-    }
+  const bool left = FindLedge(kRightScan, g, box, yl, push);
+  if (left) {
+    m_LeftLedge = 1;
+    if (push != 0.0f) m_SurfacePush = push;
   }
-  if (found) m_FloorY = std::min(yl, yr);
-  return found;
+  if (right || left) m_FloorY = std::min(yl, yr);
+  return right || left;
 }
 
 void cCollisionManager::ResolveFloor(cEntity* e) {
