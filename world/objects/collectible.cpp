@@ -34,11 +34,25 @@ void cCollectible::LoadTextures() {
 }
 
 cCollectible::cCollectible(std::int32_t x, std::int32_t y, std::uint32_t colour) {
+  TakeNextNumber();
+  CreatePictures(x, y, colour);
+  if (g_SoundManager) m_Sound = g_SoundManager->LoadSound("Zave.mp3", true, false);
+  CreateBurst();
+  m_PickupX = x + 20;
+  m_PickupY = y + 36;
+  m_PickupRadius = 60;
+  if (SavedEarlier()) SkipSaved();
+}
+
+void cCollectible::TakeNextNumber() {
   cGame* game = g_Game;
-  if (game) {
-    ++game->m_BebosInLevel;
-    m_Number = static_cast<std::uint32_t>(game->m_BebosInLevel - 1);
-  }
+  if (!game) return;
+  ++game->m_BebosInLevel;
+  m_Number = static_cast<std::uint32_t>(game->m_BebosInLevel - 1);
+}
+
+// The bubble, the figure in the Zave's colour and the overlay drawn over it, placed around (x, y).
+void cCollectible::CreatePictures(std::int32_t x, std::int32_t y, std::uint32_t colour) {
   m_Bubble = new cTile(0, 0);
   m_Bubble->SetImage(g_ZaveFrames[kZaveBubble]);
   m_Bubble->SetAnimated(1);
@@ -51,8 +65,10 @@ cCollectible::cCollectible(std::int32_t x, std::int32_t y, std::uint32_t colour)
   m_Overlay = new cSprite(0, g_ZaveFrames[kZaveOverlay]);
   m_Overlay->SetAnimated(1);
   m_Overlay->SetPosition(x - 20, y - 30);
-  if (g_SoundManager) m_Sound = g_SoundManager->LoadSound("Zave.mp3", true, false);
+}
 
+// The hidden, screen-fixed burst of four sparks that goes off at the HUD's counter.
+void cCollectible::CreateBurst() {
   cTextureManager* textures = g_Renderer ? g_Renderer->GetTextureManager() : nullptr;
   const std::uint32_t spark = textures ? textures->LoadImage("particle03.png", cUVRect(0.0f, 1.0f, 0.0f, 1.0f)) : 0;
   m_Burst = new cParticleEffect(0, spark);
@@ -68,19 +84,20 @@ cCollectible::cCollectible(std::int32_t x, std::int32_t y, std::uint32_t colour)
   m_Burst->SetSpeed(3.5f);
   m_Burst->SetDirectionRange(0, 360);
   m_Burst->SetParticleCount(4);
+}
 
-  m_PickupX = x + 20;
-  m_PickupY = y + 36;
-  m_PickupRadius = 60;
-
+// The Zave's bit is clear in the game's mask: it was saved in an earlier attempt at this level. Without a
+// game every Zave starts fresh.
+bool cCollectible::SavedEarlier() const {
+  const cGame* game = g_Game;
   const std::uint32_t mask = game ? static_cast<std::uint32_t>(game->m_ZaveMask) : 0xFFFFFFFFu;
-  if (mask & (1u << MaskBit())) {
-    m_Collected = 0;
-    m_State = kWaiting;
-    return;
-  }
-  // Saved in an earlier attempt at this level: counted at once, never shown, and the retry starts where
-  // the last Zave was saved.
+  return (mask & (1u << MaskBit())) == 0;
+}
+
+// A Zave saved earlier is counted at once and never shown, and the retry starts where the last Zave was
+// saved.
+void cCollectible::SkipSaved() {
+  cGame* game = g_Game;
   ++game->m_BebosCollected;
   m_Collected = 1;
   m_State = kPausing;

@@ -56,6 +56,13 @@ class cCollectible : public cAutoList<cCollectible> {
   const cTimer& GetWait() const { return m_Wait; }
 
  private:
+  // The constructor's steps, in the order it runs them.
+  void TakeNextNumber();
+  void CreatePictures(std::int32_t x, std::int32_t y, std::uint32_t colour);
+  void CreateBurst();
+  bool SavedEarlier() const;
+  void SkipSaved();
+
   cTile* m_Bubble = nullptr;
   cSprite* m_Figure = nullptr;
   cSprite* m_Overlay = nullptr;
