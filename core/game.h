@@ -249,7 +249,9 @@ class cGame {
   cVolumeControl* m_MusicVolume = nullptr;   // core/{commands,game}, frontend/main_menu, levels/level_load
   // core/{commands,game,volume_control}, frontend/options_screen, levels/level_load
   cVolumeControl* m_EffectsVolume = nullptr;
-  std::uint8_t m_LevelLoad = 0;  // core/game, play/level_setup
+  std::uint8_t m_LevelLoad = 0;        // core/game, play/level_setup
+  cTile* m_LoadingTile = nullptr;      // core/game, play/level_setup
+  cSprite* m_LoadingSprite = nullptr;  // core/game
   // core/progress, levels/level_load, play/{hud,level_play}, world/objects/collectible
   std::int32_t m_BebosCollected = 0, m_BebosInLevel = 0;
   std::int32_t m_OverworldPosition = 0;    // core/{commands,save_files}, levels/level_enters
@@ -310,8 +312,6 @@ class cGame {
   std::uint8_t m_Wipe = 0;
   std::int32_t m_WipeIndex = 0;
   std::int32_t m_NewPlayerX = 0, m_NewPlayerY = 0;  // levels/bonus_levels, play/level_setup
-  cTile* m_LoadingTile = nullptr;                   // core/game, play/level_setup
-  cSprite* m_LoadingSprite = nullptr;               // core/game
   // core/game, levels/{bonus_levels,level_enters,versus_arenas}, play/{hud,level_play,level_render,versus},
   // world/collision/collision_contacts
   cTimer* m_LevelCountdown = nullptr;
@@ -324,6 +324,9 @@ class cGame {
   cTile* m_HudStrip = nullptr;    // core/game, play/{hud,level_setup}
   cTile* m_PauseLayer = nullptr;  // core/game, play/{level_render,pause_menu}
   cTile* m_LifeIcon = nullptr;    // core/game, play/{hud,level_play,level_setup}
+  // The mouse cursor, and the cursor laid over it where drawing is refused.
+  cTile* m_CursorTile = nullptr;        // core/game, frontend/main_menu, play/{level_play,level_render}
+  cTile* m_NoDrawCursorTile = nullptr;  // core/game, play/level_render
   std::int32_t m_MusicId = 0, m_HurryMusicId = 0;  // the screens and levels that play music; play/level_play
   // owns every entity: core/game, frontend/{score_tally,screen}, levels/{bonus_levels,level_load,map_objects},
   // play/level_setup
@@ -333,9 +336,6 @@ class cGame {
   // core/{commands,game}, the versus screens, levels/{level_load,map_objects,versus_arenas},
   // play/{camera,level_render,level_setup}, world/collision, world/player_controls
   cPlayer* m_Player2 = nullptr;
-  // The mouse cursor, and the cursor laid over it where drawing is refused.
-  cTile* m_CursorTile = nullptr;        // core/game, frontend/main_menu, play/{level_play,level_render}
-  cTile* m_NoDrawCursorTile = nullptr;  // core/game, play/level_render
   // Animation ids of the banner letters L, E, V, C, A, R.
   std::int32_t m_BannerAnimations[6] = {};  // levels/level_load
   // levels/level_load, play/{level_play,level_render}
