@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
+#include "core/base/profiler.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/profiler.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"

@@ -1,9 +1,9 @@
 #include "core/commands.h"
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "frontend/score_tally.h"
 #include "graphics/renderer.h"

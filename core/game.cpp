@@ -1,9 +1,9 @@
 #include "core/game.h"
 
 #include "core/app.h"
+#include "core/base/profiler.h"
+#include "core/base/value_types.h"
 #include "core/meter_gauge.h"
-#include "core/profiler.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
@@ -19,10 +19,10 @@
 #include "world/entity_manager.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
+#include "world/objects/collectible.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/draw_block.h"
 #include "world/objects/hint.h"
-#include "world/objects/collectible.h"
 #include "world/objects/trigger.h"
 
 float g_CameraZoom = 0.0f;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 
 namespace {
 

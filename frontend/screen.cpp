@@ -1,8 +1,8 @@
 #include "frontend/screen.h"
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"

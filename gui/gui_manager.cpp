@@ -1,6 +1,6 @@
 #include "gui/gui_manager.h"
 
-#include "core/error_box.h"
+#include "core/base/error_box.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"

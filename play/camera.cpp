@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
 #include "world/player.h"

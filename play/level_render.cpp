@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "core/app.h"
+#include "core/base/profiler.h"
 #include "core/game.h"
-#include "core/profiler.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "level_fixture.h"
 #include "platform/graphics_device.h"

@@ -24,9 +24,9 @@
 
 #include <pugixml.hpp>
 
+#include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/save_files.h"
-#include "core/timer.h"
 #include "crowd_level.h"
 #include "drill_children.h"
 #include "drill_support.h"

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/app.h"
+#include "core/base/profiler.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/profiler.h"
-#include "core/timer.h"
-#include "graphics/tile.h"
 #include "graphics/renderer.h"
+#include "graphics/tile.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/platform.h"
 #include "support/headless_game.h"

@@ -1,8 +1,8 @@
 #include "world/player.h"
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
@@ -11,8 +11,8 @@
 #include "input/input_manager.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_physics.h"
-#include "world/objects/trigger.h"
 #include "world/drawing_tool.h"
+#include "world/objects/trigger.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "bench/bench_sdl_game.h"
 #include "core/app.h"
+#include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "core/states.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"

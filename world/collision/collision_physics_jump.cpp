@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_manager.h"

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/app.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"
