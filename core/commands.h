@@ -4,7 +4,7 @@
 // the next frame enters that screen.
 #include <cstdint>
 
-using Command = void (*)();
+#include "core/base/command.h"
 
 void QuitGame();
 void ReturnToMainMenu();
