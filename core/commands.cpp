@@ -1,6 +1,6 @@
 #include "core/commands.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/states.h"

@@ -1,6 +1,6 @@
 #include "core/game.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/profiler.h"
 #include "core/base/value_types.h"
 #include "core/meter_gauge.h"

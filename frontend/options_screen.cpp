@@ -1,6 +1,6 @@
 // The options screen: the music level and the sound effects switch, and the way to the controls
 // pictures. It has no keys and keeps the music of the screen that opened it playing.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "frontend/screen.h"

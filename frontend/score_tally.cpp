@@ -1,6 +1,6 @@
 // The score tally after a bonus level: the level's points and draw bonus go into the score, and the
 // screen shows the sums while the crayon and two black pens walk across it row by row.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/score_tally.h"
 #include "frontend/screen.h"

@@ -1,6 +1,6 @@
 #include "frontend/screen.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/animation.h"

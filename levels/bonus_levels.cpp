@@ -4,7 +4,7 @@
 // trigger of the earlier level becomes its exit, which ends it on the score tally.
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "sound/sound_manager.h"

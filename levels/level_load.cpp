@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "graphics/animation.h"
@@ -23,21 +23,21 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "sound/sound_manager.h"
-#include "world/objects/break_block.h"
-#include "world/objects/cannon.h"
-#include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
-#include "world/objects/hint.h"
-#include "world/objects/collectible.h"
-#include "world/objects/trigger.h"
 #include "world/collision/collision_manager.h"
+#include "world/drawing_tool.h"
 #include "world/enemies/black_pen.h"
 #include "world/enemies/grey_chalk.h"
 #include "world/enemies/grey_plane.h"
 #include "world/enemies/grey_tape_spider.h"
 #include "world/enemies/red_pen.h"
-#include "world/drawing_tool.h"
 #include "world/entity_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
+#include "world/objects/collectible.h"
+#include "world/objects/conveyor.h"
+#include "world/objects/draw_block.h"
+#include "world/objects/hint.h"
+#include "world/objects/trigger.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/renderer.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/profiler.h"
 #include "core/game.h"
 #include "graphics/font_manager.h"

@@ -1,6 +1,6 @@
 // The pause menu: its layer picture, its fonts and the buttons a paused level offers, made once per level
 // entry so that they exist when the player pauses.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/font_manager.h"

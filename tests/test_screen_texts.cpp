@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/game.h"

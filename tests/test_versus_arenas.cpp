@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/renderer.h"

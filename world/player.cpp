@@ -1,6 +1,6 @@
 #include "world/player.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/volume_control.h"

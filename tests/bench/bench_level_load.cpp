@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bench/bench_level.h"
-#include "core/app.h"
 #include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/renderer.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/bench_level.h"
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "crowd_level.h"

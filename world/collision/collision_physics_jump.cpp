@@ -1,7 +1,7 @@
 // The jump start, the extra pull while a jump rises, and the launch out of a cannon.
 #include <cstdint>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/volume_control.h"

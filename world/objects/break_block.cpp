@@ -3,7 +3,7 @@
 #include <cassert>
 #include <unordered_map>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/renderer.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/base/value_types.h"
 #include "core/game.h"
 #include "graphics/animation.h"
