@@ -6,7 +6,7 @@
 
 #include "core/base/globals.h"
 #include "core/game.h"
-#include "frontend/screen.h"
+#include "play/registries.h"
 #include "sound/sound_manager.h"
 #include "world/drawing_tool.h"
 #include "world/enemies/enemy.h"
