@@ -12,13 +12,7 @@
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
 #include "sound/sound_manager.h"
-#include "world/auto_list.h"
-#include "world/objects/break_block.h"
-#include "world/objects/collectible.h"
-#include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
-#include "world/objects/hint.h"
-#include "world/objects/trigger.h"
+#include "world/objects/level_objects.h"
 
 namespace {
 
@@ -72,14 +66,7 @@ void DrawShadowed(std::uint32_t font, const char* text, plat::Rect rect, std::ui
 }
 
 // The objects of a level the options were opened from go; cannons and hint areas stay.
-void EmptyLevelObjects() {
-  cAutoList<cTrigger>::DeleteAll();
-  cAutoList<cHint>::DeleteAll();
-  cAutoList<cConveyor>::DeleteAll();
-  cAutoList<cCollectible>::DeleteAll();
-  cAutoList<cBreakBlock>::DeleteAll();
-  cAutoList<cDrawBlock>::DeleteAll();
-}
+void EmptyLevelObjects() { DeleteLevelObjects(kKeepCannons | kKeepHintAreas); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/globals.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "play/registries.h"
 #include "sound/sound_manager.h"
@@ -13,8 +14,8 @@
 #include "world/objects/break_block.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/hint.h"
+#include "world/objects/level_objects.h"
 #include "world/objects/power_up.h"
-#include "world/objects/trigger.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void EnterBonusLevel(cGame& game, const cBonusLevel& level) {
   // The earlier level's map, pictures, sounds, effects and objects stay.
   ClearScreenRegistries(game, kClearFonts | kClearAnimations | kClearEntities | kClearButtons);
   game.OpenLevelFile(level.file);
-  if (cTrigger* exit = cAutoList<cTrigger>::First()) exit->SetCallback(CompleteLevelAndTally);
+  SetExitCommand(CompleteLevelAndTally);
   game.LoadHUD();
   game.m_LevelCountdown->Start(kBonusSeconds);
   game.LoadPauseMenu();
