@@ -3,34 +3,18 @@
 #include <new>
 #include <string>
 
+#include "core/base/profiler.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/profiler.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
 #include "platform/file_system.h"
-#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_manager.h"
 #include "world/enemies/behaviors.h"
-
-std::uint8_t g_Running = 0;
-plat::IWindow* g_MainWindow = nullptr;
-cGame* g_Game = nullptr;
-cInputManager* g_InputManager = nullptr;
-cSoundManager* g_SoundManager = nullptr;
-cRenderer* g_Renderer = nullptr;
-cTimer* g_FrameTimer = nullptr;
-cGUIManager* g_GUIManager = nullptr;
-cCollisionManager* g_CollisionManager = nullptr;
-float g_FrameRate = 60.0f;
-float g_FramePeriod = 1.0f / g_FrameRate;
-double g_MainLoopTime = 0.0;
-
-const char* const kErrorCaption = "This is an error!";
 
 bool CreateMainWindow(const char* /*className*/, const char* caption, std::uint32_t clientWidth,
                       std::uint32_t clientHeight) {
@@ -45,11 +29,6 @@ bool CreateMainWindow(const char* /*className*/, const char* caption, std::uint3
 
 void MainWndProc(bool closed) {
   if (closed) g_Running = 0;
-}
-
-int ErrorBox(const char* text, const char* caption) {
-  plat::IMessageBox* box = plat::Get().messageBox;
-  return box ? box->Show(text, caption) : 0;
 }
 
 // Ends the game with a box when memory ran out in a frame or a load, instead of an abort; the loop then

@@ -2,8 +2,8 @@
 // The process skeleton: the main window, the six long-lived objects, the main loop and the error box.
 #include <cstdint>
 
-#include "core/error_box.h"
-#include "core/globals.h"
+#include "core/base/error_box.h"
+#include "core/base/globals.h"
 
 bool CreateMainWindow(const char* className, const char* caption, std::uint32_t clientWidth,
                       std::uint32_t clientHeight);

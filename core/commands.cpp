@@ -1,11 +1,10 @@
 #include "core/commands.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
-#include "frontend/score_tally.h"
 #include "graphics/renderer.h"
 #include "sound/sound_manager.h"
 #include "world/player.h"
@@ -29,23 +28,6 @@ const LevelDoor* FindLevelDoor(std::int32_t state) {
     if (door.state == state) return &door;
   }
   return nullptr;
-}
-
-void MarkCurrentLevelBeaten() {
-  cGame& game = *g_Game;
-  if (game.m_State == states::kTutorial) {
-    game.m_TutorialDone = 1;
-    game.m_OverworldPosition = 0;
-    if (game.m_Completed[cGame::kTutorial] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
-    game.m_Completed[cGame::kTutorial] = 1;
-    game.m_FirstTimeThrough = 0;
-  }
-  if (const LevelDoor* door = FindLevelDoor(game.m_State)) {
-    game.m_OverworldPosition = door->door;
-    if (game.m_Completed[door->flag] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
-    game.m_Completed[door->flag] = 1;
-    game.m_FirstTimeThrough = 0;
-  }
 }
 
 void SetPlayer1Colour(std::uint32_t colour) {
@@ -88,6 +70,23 @@ void Wrap(std::int32_t& value, int step, std::int32_t low, std::int32_t high) {
 }
 
 }  // namespace
+
+void MarkCurrentLevelBeaten() {
+  cGame& game = *g_Game;
+  if (game.m_State == states::kTutorial) {
+    game.m_TutorialDone = 1;
+    game.m_OverworldPosition = 0;
+    if (game.m_Completed[cGame::kTutorial] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
+    game.m_Completed[cGame::kTutorial] = 1;
+    game.m_FirstTimeThrough = 0;
+  }
+  if (const LevelDoor* door = FindLevelDoor(game.m_State)) {
+    game.m_OverworldPosition = door->door;
+    if (game.m_Completed[door->flag] == 0) game.m_LevelsBeaten = SaturatingAdd(game.m_LevelsBeaten, 1);
+    game.m_Completed[door->flag] = 1;
+    game.m_FirstTimeThrough = 0;
+  }
+}
 
 void RunCommandOrMainMenu(Command command) {
   if (command) {
@@ -137,13 +136,6 @@ void GoToLevelHub() { g_Game->m_State = states::Enter(states::kLevelHub); }
 void OpenControls() { g_Game->m_State = states::Enter(states::kControls); }
 void OpenMultiplayerControls() { g_Game->m_State = states::Enter(states::kVersusControls); }
 void OpenCredits() { g_Game->m_State = states::Enter(states::kCredits); }
-
-void CompleteLevelAndTally() {
-  MarkCurrentLevelBeaten();
-  g_Game->m_State = states::Enter(states::kScoreTally);
-  // The rest of this frame and the wait for the next cover the decoding of the tally's pictures.
-  PrefetchScoreTallyPictures();
-}
 
 void StartTutorial() {
   g_Game->m_State = states::Enter(states::kTutorial);

@@ -4,7 +4,7 @@
 // the next frame enters that screen.
 #include <cstdint>
 
-using Command = void (*)();
+#include "core/base/command.h"
 
 void QuitGame();
 void ReturnToMainMenu();
@@ -72,6 +72,10 @@ void LoadSaveSlot3();
 void SetFullscreenFromOptions();
 void SetWindowedFromOptions();
 void RandomCrayonsForTwoPlayers();
+
+// Marks the level being played beaten: its completion flag, the overworld door it opens and the count of
+// levels beaten; the tutorial also counts as done.
+void MarkCurrentLevelBeaten();
 
 // Calls the command when one is given, otherwise returns to the title menu, so that a retry or a
 // "Restart" button with nothing stored never calls through a null pointer.

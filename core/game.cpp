@@ -1,10 +1,10 @@
 #include "core/game.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/profiler.h"
+#include "core/base/value_types.h"
 #include "core/meter_gauge.h"
-#include "core/profiler.h"
 #include "core/state_table.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"
@@ -19,13 +19,7 @@
 #include "sound/sound_manager.h"
 #include "world/drawing_tool.h"
 #include "world/entity_manager.h"
-#include "world/objects/break_block.h"
-#include "world/objects/cannon.h"
-#include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
-#include "world/objects/hint.h"
-#include "world/objects/collectible.h"
-#include "world/objects/trigger.h"
+#include "world/objects/level_objects.h"
 
 float g_CameraZoom = 0.0f;
 
@@ -86,17 +80,9 @@ cGame::~cGame() {
   delete m_EntityManager;
   m_EntityManager = nullptr;
   m_Player1 = m_Player2 = nullptr;
-  // The level objects' instance lists.
-  cAutoList<cTrigger>::DeleteAll();
-  cAutoList<cHint>::DeleteAll();
-  cAutoList<cConveyor>::DeleteAll();
-  cAutoList<cCannon>::DeleteAll();
-  cAutoList<cCollectible>::DeleteAll();
-  cAutoList<cBreakBlock>::DeleteAll();
-  // Drawn blocks hold cells of the tile map, which goes after the game: they go now, while it stands.
-  cAutoList<cDrawBlock>::DeleteAll();
-  // The hint areas go too, so that shutting down leaves nothing allocated behind.
-  cAutoList<cHintSystem>::DeleteAll();
+  // The level objects go too, so that shutting down leaves nothing allocated behind; the drawn blocks
+  // hold cells of the tile map, which goes after the game.
+  DeleteLevelObjects(0);
 }
 
 void cGame::EnterState() {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/states.h"
-#include "core/timer.h"
 #include "graphics/sprite.h"
 
 class cSpriteManager;

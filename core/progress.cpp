@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/state_table.h"
-#include "core/value_types.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/volume_control.h"
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 

@@ -1,5 +1,5 @@
 // The single-player controls screen: the picture of the keys, and the way back to the options.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/controls_picture.h"
 #include "frontend/screen.h"

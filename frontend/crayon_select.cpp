@@ -1,5 +1,5 @@
 // The crayon select: each player steps through red, green and blue; a card tells how the crayon plays.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

@@ -1,8 +1,8 @@
 // The credits: the names over a purple veil, with sparkles and a rocket that rises and bursts into a
 // firework at a random height, again and again.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "frontend/screen.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"

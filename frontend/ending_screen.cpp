@@ -1,6 +1,6 @@
 // The ending after the last level: for 30 seconds the crayon walks on the spot over a meadow that
 // scrolls past, then it walks off to the right, and after 35 seconds the title menu returns.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "graphics/sprite.h"

@@ -1,5 +1,5 @@
 // The lose screen after the last life is gone: the crayon lies greyed out in its death image.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

@@ -1,8 +1,8 @@
 // The title menu: the first screen, and the one every "Main Menu" leads back to. A crayon stands idle
 // beside five buttons, and five coloured trails follow the cursor while the left button is held.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "frontend/screen.h"
 #include "graphics/colours.h"

@@ -1,5 +1,5 @@
 // The match settings: how many match wins decide the game, whether matches are timed, and for how long.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

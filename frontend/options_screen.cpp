@@ -1,6 +1,6 @@
 // The options screen: the music level and the sound effects switch, and the way to the controls
 // pictures. It has no keys and keeps the music of the screen that opened it playing.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "frontend/screen.h"
@@ -13,13 +13,7 @@
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
 #include "sound/sound_manager.h"
-#include "world/auto_list.h"
-#include "world/objects/break_block.h"
-#include "world/objects/collectible.h"
-#include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
-#include "world/objects/hint.h"
-#include "world/objects/trigger.h"
+#include "world/objects/level_objects.h"
 
 namespace {
 
@@ -70,14 +64,7 @@ void DrawShadowed(std::uint32_t font, const char* text, plat::Rect rect, std::ui
 }
 
 // The objects of a level the options were opened from go; cannons and hint areas stay.
-void EmptyLevelObjects() {
-  cAutoList<cTrigger>::DeleteAll();
-  cAutoList<cHint>::DeleteAll();
-  cAutoList<cConveyor>::DeleteAll();
-  cAutoList<cCollectible>::DeleteAll();
-  cAutoList<cBreakBlock>::DeleteAll();
-  cAutoList<cDrawBlock>::DeleteAll();
-}
+void EmptyLevelObjects() { DeleteLevelObjects(kKeepCannons | kKeepHintAreas); }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // The score tally after a bonus level: the level's points and draw bonus go into the score, and the
 // screen shows the sums while the crayon and two black pens walk across it row by row.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/commands.h"
 #include "core/game.h"
+#include "core/states.h"
 #include "frontend/score_tally.h"
 #include "frontend/screen.h"
 #include "graphics/colours.h"
@@ -65,6 +67,13 @@ void FormatTallyTexts(const cGame& game, cTallyTexts& texts) {
 
 void PrefetchScoreTallyPictures() {
   if (g_Renderer) g_Renderer->GetTextureManager()->Prefetch({"blue_back_blank.png", "winner.png", "button01.png"});
+}
+
+void CompleteLevelAndTally() {
+  MarkCurrentLevelBeaten();
+  g_Game->m_State = states::Enter(states::kScoreTally);
+  // The rest of this frame and the wait for the next cover the decoding of the tally's pictures.
+  PrefetchScoreTallyPictures();
 }
 
 void cGame::EnterScoreTally() {

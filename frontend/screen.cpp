@@ -1,11 +1,9 @@
 #include "frontend/screen.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
-#include "graphics/animation.h"
 #include "graphics/font_manager.h"
-#include "graphics/particle.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
@@ -13,23 +11,6 @@
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
 #include "sound/sound_manager.h"
-#include "world/entity_manager.h"
-
-void ClearScreenRegistries(cGame& game, std::uint32_t clears) {
-  if ((clears & kClearButtons) && g_GUIManager) g_GUIManager->RemoveAllButDefault();
-  if ((clears & kClearSounds) && g_SoundManager) g_SoundManager->UnloadAll();
-  if (g_Renderer) {
-    if (clears & kClearFonts) g_Renderer->GetFontManager()->UnloadAll();
-    if (clears & kClearTextures) g_Renderer->GetTextureManager()->UnloadAll();
-    if (clears & kClearAnimations) g_Renderer->GetAnimationManager()->Clear();
-    if (clears & kClearParticles) g_Renderer->GetParticleManager()->RemoveAllButDefault();
-  }
-  if ((clears & kClearEntities) && game.m_EntityManager) {
-    game.m_EntityManager->Clear();
-    game.m_Player1 = nullptr;
-    game.m_Player2 = nullptr;
-  }
-}
 
 void PlaceScreenPicture(cTile* tile, const std::string& file, std::int32_t x, std::int32_t y) {
   if (!tile || !g_Renderer) return;

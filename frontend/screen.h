@@ -7,24 +7,11 @@
 #include <string>
 
 #include "core/commands.h"
+#include "play/registries.h"
 
 class cGame;
 class cTile;
 
-// What an enter step empties, in the order the clears run.
-enum : std::uint32_t {
-  kClearButtons = 1u << 0,
-  kClearSounds = 1u << 1,
-  kClearFonts = 1u << 2,
-  kClearTextures = 1u << 3,
-  kClearAnimations = 1u << 4,
-  kClearParticles = 1u << 5,
-  kClearEntities = 1u << 6,
-  kClearEverything = 0x7Fu,
-};
-
-// Empties the chosen registries, each keeping its entry 0.
-void ClearScreenRegistries(cGame& game, std::uint32_t clears);
 // The whole picture of the file on the tile, placed at (x, y).
 void PlaceScreenPicture(cTile* tile, const std::string& file, std::int32_t x, std::int32_t y);
 // A font of the font folder (never italic, never a system face); 0 when it cannot be made.

@@ -1,5 +1,5 @@
 // The tutorial prompt: a picture screen that offers the tutorial or the game itself.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "graphics/colours.h"

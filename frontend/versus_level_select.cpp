@@ -1,5 +1,5 @@
 // The versus level select: a preview of the arena with its number, stepped through the five arenas.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

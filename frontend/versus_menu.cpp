@@ -1,6 +1,6 @@
 // The versus menu: quick play with random crayons, or a custom match set up on the screens that follow.
 // A crayon walks toward the side of the screen where the mouse is.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

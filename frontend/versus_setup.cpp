@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "graphics/font_manager.h"

@@ -1,6 +1,6 @@
 // The winner screen after a versus series: the loser, greyed out in its death image, drifts away from
 // the winner and turns its back.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "frontend/screen.h"
 #include "frontend/versus_setup.h"

@@ -1,6 +1,6 @@
 #include "graphics/animation.h"
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 

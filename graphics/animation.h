@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 
 class cRenderer;
 class cTextureManager;

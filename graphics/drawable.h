@@ -3,7 +3,7 @@
 // colour, visibility and the playback state of its animation.
 #include <cstdint>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "graphics/animation.h"
 
 class cRenderer;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "graphics/sprite.h"
 
 class cRenderer;

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "core/error_box.h"
-#include "core/globals.h"
+#include "core/base/error_box.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/drawable.h"
 #include "graphics/font_manager.h"

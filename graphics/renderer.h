@@ -3,8 +3,8 @@
 // managers, and draws quads and lines through the camera and the zoom.
 #include <cstdint>
 
-#include "core/timer.h"
-#include "core/value_types.h"
+#include "core/base/timer.h"
+#include "core/base/value_types.h"
 #include "platform/graphics_device.h"
 #include "platform/matrix.h"
 #include "platform/types.h"

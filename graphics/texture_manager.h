@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "platform/graphics_device.h"
 #include "platform/texture_loader.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/drawable.h"
 

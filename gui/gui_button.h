@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/commands.h"
+#include "core/base/command.h"
 #include "graphics/drawable.h"
 
 class cGUIButton : public cDrawable {

@@ -1,14 +1,11 @@
 #include "gui/gui_manager.h"
 
-#include "core/error_box.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 
 cFontManager* g_GUIFontManager = nullptr;
 cGUIManager* g_DefaultGUIManager = nullptr;
-
-void CallbackNotSet() { ErrorBox("Callback function not set.", kErrorCaption); }
 
 bool PointInRect(std::uint32_t packedPoint, std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) {

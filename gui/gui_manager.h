@@ -5,15 +5,12 @@
 #include <map>
 #include <string>
 
-#include "core/commands.h"
+#include "core/base/command.h"
 #include "gui/gui_button.h"
 
 class cRenderer;
 class cFontManager;
 class cGUIManager;
-
-// The default command of buttons and of power-ups whose colour names none: reports the missing command.
-void CallbackNotSet();
 
 // Cursor hit test on a packed point (x low 16 bits, y high 16 bits, both signed); the border is outside.
 bool PointInRect(std::uint32_t packedPoint, std::int32_t left, std::int32_t top, std::int32_t width,

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/error_box.h"
-#include "core/globals.h"
+#include "core/base/error_box.h"
+#include "core/base/globals.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 

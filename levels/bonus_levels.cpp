@@ -4,18 +4,19 @@
 // trigger of the earlier level becomes its exit, which ends it on the score tally.
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/commands.h"
 #include "core/game.h"
-#include "frontend/screen.h"
 #include "graphics/colours.h"
+#include "play/registries.h"
 #include "sound/sound_manager.h"
 #include "world/drawing_tool.h"
 #include "world/enemies/enemy.h"
 #include "world/objects/break_block.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/hint.h"
+#include "world/objects/level_objects.h"
 #include "world/objects/power_up.h"
-#include "world/objects/trigger.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void EnterBonusLevel(cGame& game, const cBonusLevel& level) {
   // The earlier level's map, pictures, sounds, effects and objects stay.
   ClearScreenRegistries(game, kClearFonts | kClearAnimations | kClearEntities | kClearButtons);
   game.OpenLevelFile(level.file);
-  if (cTrigger* exit = cAutoList<cTrigger>::First()) exit->SetCallback(CompleteLevelAndTally);
+  SetExitCommand(CompleteLevelAndTally);
   game.LoadHUD();
   game.m_LevelCountdown->Start(kBonusSeconds);
   game.LoadPauseMenu();

@@ -1,7 +1,7 @@
 // The enter steps of the levels that load a file of their own: the tutorial, the map levels, the
 // overworld and the level hub. Each loads its level, places what the level adds beside the file, and
 // starts the level running.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "levels/level_extras.h"
 #include "levels/level_list.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "graphics/animation.h"
@@ -24,21 +24,15 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "sound/sound_manager.h"
-#include "world/objects/break_block.h"
-#include "world/objects/cannon.h"
-#include "world/objects/conveyor.h"
-#include "world/objects/draw_block.h"
-#include "world/objects/hint.h"
-#include "world/objects/collectible.h"
-#include "world/objects/trigger.h"
 #include "world/collision/collision_manager.h"
+#include "world/drawing_tool.h"
 #include "world/enemies/black_pen.h"
 #include "world/enemies/grey_chalk.h"
 #include "world/enemies/grey_plane.h"
 #include "world/enemies/grey_tape_spider.h"
 #include "world/enemies/red_pen.h"
-#include "world/drawing_tool.h"
 #include "world/entity_manager.h"
+#include "world/objects/level_objects.h"
 
 namespace {
 
@@ -77,14 +71,7 @@ std::string AssetName(const std::string& name) { return IsPlainFileName(name) ? 
 // Empties the level-object lists. The break blocks stay when the same level is entered again: they are
 // restored once the new objects exist.
 void ClearLevelObjects(bool keepBreakBlocks) {
-  cAutoList<cTrigger>::DeleteAll();
-  cAutoList<cHint>::DeleteAll();
-  cAutoList<cConveyor>::DeleteAll();
-  cAutoList<cCollectible>::DeleteAll();
-  cAutoList<cHintSystem>::DeleteAll();
-  if (!keepBreakBlocks) cAutoList<cBreakBlock>::DeleteAll();
-  cAutoList<cDrawBlock>::DeleteAll();
-  cAutoList<cCannon>::DeleteAll();
+  DeleteLevelObjects(keepBreakBlocks ? std::uint32_t{kKeepBreakBlocks} : 0u);
 }
 
 
@@ -155,10 +142,7 @@ bool cGame::LoadLevel(const char* fileName) {
   BuildTileLayers(level);
   m_DrawingTool->Reset(cDrawingTool::kLevelLimit);
   for (const cMapObjectDesc& object : level.objects) CreateMapObject(*this, object);
-  // The break blocks kept over a restart close their cells again in the reloaded map.
-  if (m_Restart) {
-    for (cBreakBlock* block : cAutoList<cBreakBlock>::All()) block->Restore();
-  }
+  if (m_Restart) RestoreBreakBlocks();
   m_ControlsEnabled = 1;
   PrepareClearBanner();
   return true;
@@ -197,12 +181,7 @@ void cGame::ResetLevelContents() {
 
 // The level objects' pictures and animations.
 void cGame::LoadObjectResources() {
-  cBreakBlock::LoadTextures();
-  cConveyor::LoadTextures();
-  cCollectible::LoadTextures();
-  cDrawBlock::LoadTextures();
-  cCannon::LoadTextures();
-  cHintSystem::LoadTextures();
+  LoadLevelObjectTextures();
 }
 
 // A clean set of extra solids and the enemy sheets, before any enemy of the level is made.

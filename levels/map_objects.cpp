@@ -1,6 +1,5 @@
 #include "levels/map_objects.h"
 
-#include "core/app.h"
 #include "core/game.h"
 #include "gui/gui_manager.h"
 #include "world/enemies/enemy.h"

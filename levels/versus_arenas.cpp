@@ -1,6 +1,6 @@
 // The versus arena's enter step: the arena of the versus level index with its fixed camera, close-up
 // limits and zoom-out depth, loaded afresh for every match, and the players' crayons applied to it.
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "sound/sound_manager.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
 #include "world/player.h"

@@ -2,7 +2,7 @@
 // and the saved Bebos flying over it to their counter.
 #include <cstdint>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/meter_gauge.h"
 #include "graphics/colours.h"

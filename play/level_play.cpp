@@ -1,9 +1,9 @@
 // Level play shared by every level state: the frame's update (clocks, pause, hurry-up, deaths, completion,
 // entities, collision, level objects, the clear banner, the crayon tint), pausing and resuming.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/profiler.h"
 #include "core/game.h"
 #include "core/meter_gauge.h"
-#include "core/profiler.h"
 #include "core/state_table.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"

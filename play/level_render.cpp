@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/profiler.h"
 #include "core/game.h"
-#include "core/profiler.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/particle.h"

@@ -1,10 +1,10 @@
 // The set-up steps that the level loader and the screens share: the loading picture, the HUD, the
 // players, and the per-frame walk over the level objects.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/meter_gauge.h"
 #include "core/state_table.h"
-#include "core/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"

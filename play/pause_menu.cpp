@@ -1,8 +1,8 @@
 // The pause menu: its layer picture, its fonts and the buttons a paused level offers, made once per level
 // entry so that they exist when the player pauses.
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"

@@ -1,8 +1,8 @@
 // The end of a versus match: once a player has the wins needed the winner screen follows, else the
 // arena is loaded again for the next match.
+#include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "world/collision/collision_manager.h"
 
 void cGame::UpdateVersusMatchEnd() {

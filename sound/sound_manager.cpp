@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "core/error_box.h"
+#include "core/base/error_box.h"
 #include "platform/crt.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"

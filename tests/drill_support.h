@@ -13,8 +13,8 @@
 
 #include <malloc.h>
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "core/state_table.h"
 #include "platform/key_codes.h"
 #include "support/headless_game.h"

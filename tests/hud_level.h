@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "level_fixture.h"
 #include "platform/graphics_device.h"

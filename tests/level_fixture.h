@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "support/headless_game.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/states.h"
 #include "platform/key_codes.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/timer.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "core/timer.h"
 #include "level_fixture.h"
 #include "platform/key_codes.h"
 #include "route_file.h"

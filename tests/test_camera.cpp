@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"

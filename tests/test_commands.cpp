@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
 #include "core/states.h"
 #include "core/volume_control.h"
 #include "graphics/sprite.h"
 #include "support/headless_game.h"
-#include "graphics/sprite.h"
 #include "world/entity_manager.h"
 #include "world/player.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"

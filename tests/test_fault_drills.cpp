@@ -24,10 +24,10 @@
 
 #include <pugixml.hpp>
 
+#include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/save_files.h"
 #include "core/state_table.h"
-#include "core/timer.h"
 #include "crowd_level.h"
 #include "drill_children.h"
 #include "drill_support.h"

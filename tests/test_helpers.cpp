@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "platform/crt.h"
 
 namespace {

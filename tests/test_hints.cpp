@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_pool.h"
+#include "core/base/memory_pool.h"
 #include "fixtures/object_frames.h"
 #include "fixtures/world_fixture.h"
 #include "graphics/font_manager.h"

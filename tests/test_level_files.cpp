@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/timer.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/particle.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"

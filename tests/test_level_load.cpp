@@ -4,22 +4,22 @@
 
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
+#include "graphics/sprite.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "graphics/sprite.h"
 #include "level_fixture.h"
 #include "levels/map_objects.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
-#include "world/objects/break_block.h"
-#include "world/objects/cannon.h"
 #include "world/collision/collision_manager.h"
 #include "world/entity_manager.h"
+#include "world/objects/break_block.h"
+#include "world/objects/cannon.h"
 #include "world/player.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 #include "fixtures/object_frames.h"
 #include "graphics/renderer.h"
 #include "graphics/tile_map.h"
@@ -12,8 +14,6 @@
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/hint.h"
-#include "core/globals.h"
-#include "core/timer.h"
 #include "world/player.h"
 
 namespace {

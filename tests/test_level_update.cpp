@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "core/app.h"
+#include "core/base/profiler.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/profiler.h"
 #include "core/state_table.h"
-#include "core/timer.h"
 #include "graphics/tile.h"
 #include "graphics/renderer.h"
 #include "platform/headless/scripted_input.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/memory_pool.h"
+#include "core/base/memory_pool.h"
 
 namespace {
 

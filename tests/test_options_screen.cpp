@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/volume_control.h"
 #include "graphics/sprite.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
 #include "support/headless_game.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
-#include "graphics/sprite.h"
 #include "frontend/score_tally.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
+#include "graphics/sprite.h"
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/game.h"
-#include "core/timer.h"
 #include "core/volume_control.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"

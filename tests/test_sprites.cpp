@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/bench_level.h"
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/picture_prefetch.h"
 #include "graphics/renderer.h"

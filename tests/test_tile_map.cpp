@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"

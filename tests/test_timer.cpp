@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -9,17 +9,17 @@
 #include <set>
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
+#include "graphics/tile.h"
+#include "graphics/tile_map.h"
 #include "level_fixture.h"
 #include "platform/crt.h"
 #include "platform/headless/recording_audio.h"
 #include "world/collision/collision_manager.h"
-#include "graphics/tile.h"
-#include "graphics/tile_map.h"
 #include "world/enemies/enemy.h"
 #include "world/objects/break_block.h"
 #include "world/player.h"

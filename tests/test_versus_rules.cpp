@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "level_fixture.h"
 #include "world/collision/collision_manager.h"

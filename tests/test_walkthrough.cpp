@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "core/states.h"
 #include "input/input_manager.h"

@@ -1,6 +1,6 @@
 #include "world/drawing_tool.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"

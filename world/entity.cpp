@@ -1,7 +1,7 @@
 #include "world/entity.h"
 
-#include "core/globals.h"
-#include "core/value_types.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/colours.h"
 #include "graphics/particle.h"

@@ -5,7 +5,7 @@
 // class-wide cEntity list, in creation order.
 #include <cstdint>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 #include "world/auto_list.h"
 #include "world/collision/collision_physics.h"
 

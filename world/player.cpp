@@ -1,9 +1,9 @@
 #include "world/player.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
 #include "core/state_table.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "graphics/colours.h"
 #include "graphics/particle.h"
@@ -13,8 +13,8 @@
 #include "input/input_manager.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_physics.h"
-#include "world/objects/trigger.h"
 #include "world/drawing_tool.h"
+#include "world/objects/trigger.h"
 
 namespace {
 

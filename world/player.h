@@ -4,7 +4,7 @@
 // it touches and ends the power-up when the time is up.
 #include <cstdint>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 #include "world/auto_list.h"
 #include "world/crayon_colours.h"
 #include "world/entity.h"

@@ -3,16 +3,16 @@
 // previous frame's collision pass wrote.
 #include "world/player.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"
 #include "graphics/tile_size.h"
 #include "input/input_manager.h"
+#include "world/collision/collision_manager.h"
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
-#include "world/collision/collision_manager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/globals.h"
-#include "core/timer.h"
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 
 float TimeScale(float value) {
   const float elapsed = g_FrameTimer ? g_FrameTimer->GetElapsed() : 0.0f;

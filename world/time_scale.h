@@ -2,7 +2,7 @@
 // Frame scaling: amounts per 1/60 s turned into the amount for the current frame, by the frame timer.
 #include <cstdint>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 
 // value x the frame's elapsed seconds x 60, formed in extended precision and rounded once.
 float TimeScale(float value);

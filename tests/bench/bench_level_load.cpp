@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/app.h"
+#include "bench/bench_level.h"
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "levels/level_file.h"
@@ -17,7 +17,6 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/texture_loader.h"
 #include "support/headless_game.h"
-#include "bench/bench_level.h"
 
 namespace {
 

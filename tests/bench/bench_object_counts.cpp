@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench/bench_level.h"
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 #include "core/game.h"
-#include "core/timer.h"
 #include "crowd_level.h"
 #include "support/headless_game.h"
 #include "world/auto_list.h"

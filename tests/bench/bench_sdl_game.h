@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app.h"
-#include "core/globals.h"
+#include "core/base/globals.h"
 
 namespace bench {
 

@@ -9,9 +9,9 @@
 
 #include "bench/bench_sdl_game.h"
 #include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/profiler.h"
 #include "core/game.h"
-#include "core/globals.h"
-#include "core/profiler.h"
 #include "levels/level_file.h"
 #include "levels/level_list.h"
 #include "platform/crt.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/renderer.h"
 #include "graphics/tile_map.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "core/states.h"
 #include "platform/key_codes.h"
 #include "route_recorder/steer.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
+#include "core/base/timer.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "core/timer.h"
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/app.h"
+#include "core/base/profiler.h"
 #include "core/game.h"
-#include "core/profiler.h"
 #include "platform/crt.h"
 
 std::string TestRoot() { return PLUMQUILL_TEST_ROOT; }

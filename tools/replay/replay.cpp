@@ -22,8 +22,10 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/base/profiler.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/profiler.h"
+#include "graphics/renderer.h"
 #include "platform/crt.h"
 #include "platform/file_system.h"
 #include "platform/graphics_device.h"
@@ -31,8 +33,6 @@
 #include "platform/headless/input_script.h"
 #include "platform/matrix.h"
 #include "platform/texture_loader.h"
-#include "graphics/renderer.h"
-#include "core/value_types.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The Zave pickup, the last step of the collision pass outside the versus arena.
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"
 #include "world/objects/collectible.h"

@@ -3,8 +3,8 @@
 // each other, and the end of a versus match.
 #include <cstdint>
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "graphics/sprite.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"

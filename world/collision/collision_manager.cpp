@@ -1,6 +1,6 @@
 #include "world/collision/collision_manager.h"
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 
 cCollisionManager::cCollisionManager() { BuildShapeTable(); }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
 #include "graphics/tile_map.h"

@@ -1,9 +1,9 @@
 // The jump start, the extra pull while a jump rises, and the launch out of a cannon.
 #include <cstdint>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "core/volume_control.h"
 #include "sound/sound_manager.h"
 #include "world/collision/collision_manager.h"

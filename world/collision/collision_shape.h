@@ -2,7 +2,7 @@
 // Tile collision geometry: straight edges inside a 32x32 cell and the shapes made of up to four of them.
 #include <cstdint>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 
 // One straight edge: start point (relative to the cell's top-left corner) and the vector to its end.
 // Edges run counter-clockwise around the solid as seen on screen (y down): a top edge right to left, a

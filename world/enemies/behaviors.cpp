@@ -1,7 +1,7 @@
 #include "world/enemies/behaviors.h"
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "graphics/animation.h"
 #include "graphics/sprite.h"
 #include "graphics/texture_manager.h"

@@ -3,7 +3,7 @@
 // enemy's velocity, speed scale, geometry and animations, and may draw sprites of its own on top.
 #include <cstdint>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 
 class cEnemy;
 class cPlayer;

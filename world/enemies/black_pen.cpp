@@ -1,6 +1,6 @@
 #include "world/enemies/black_pen.h"
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "world/collision/collision_manager.h"
 #include "world/enemies/enemy.h"
 

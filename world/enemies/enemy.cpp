@@ -1,6 +1,6 @@
 #include "world/enemies/enemy.h"
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "graphics/sprite.h"
 #include "world/collision/collision_manager.h"
 #include "world/enemies/behaviors.h"

@@ -1,6 +1,6 @@
 #include "world/enemies/red_pen.h"
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "graphics/tile_size.h"
 #include "world/collision/collision_manager.h"
 #include "world/collision/collision_physics.h"

@@ -3,9 +3,9 @@
 #include <cassert>
 #include <unordered_map>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile_map.h"

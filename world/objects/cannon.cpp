@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/animation.h"
 #include "graphics/renderer.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/base/globals.h"
 #include "core/game.h"
-#include "core/globals.h"
 #include "graphics/animation.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"

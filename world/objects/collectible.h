@@ -4,7 +4,7 @@
 // the counter goes up by one. Which Bebos were collected is remembered across a retry of the level.
 #include <cstdint>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 #include "world/auto_list.h"
 
 class cParticleEffect;

@@ -1,6 +1,6 @@
 #include "world/objects/conveyor.h"
 
-#include "core/app.h"
+#include "core/base/globals.h"
 #include "graphics/animation.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"

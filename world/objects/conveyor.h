@@ -3,7 +3,7 @@
 // surface kind (the collision code does the pushing) and draws its animated pieces.
 #include <cstdint>
 
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 #include "graphics/tile.h"
 #include "world/auto_list.h"
 

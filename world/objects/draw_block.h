@@ -3,7 +3,7 @@
 // second, then the cell is empty and drawable again.
 #include <cstdint>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 #include "graphics/tile.h"
 #include "world/auto_list.h"
 

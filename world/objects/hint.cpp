@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "core/base/globals.h"
+#include "core/base/value_types.h"
 #include "core/game.h"
-#include "core/value_types.h"
 #include "graphics/animation.h"
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/managed.h"
+#include "core/base/managed.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "platform/types.h"

@@ -1,6 +1,6 @@
 #include "world/objects/power_up.h"
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "graphics/particle.h"
 #include "graphics/renderer.h"
 

@@ -1,6 +1,6 @@
 #include "world/objects/trigger.h"
 
-#include "gui/gui_manager.h"
+#include "core/base/command.h"
 
 cTrigger::cTrigger(std::int32_t x, std::int32_t y, Command callback)
     : m_X(x), m_Y(y), m_Callback(callback ? callback : CallbackNotSet) {}

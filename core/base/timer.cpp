@@ -1,4 +1,4 @@
-#include "core/timer.h"
+#include "core/base/timer.h"
 
 #include "platform/clock.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
-#include "core/profiler.h"
+#include "core/base/profiler.h"
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 
 const char* const kProfileRootName = "__ROOT";
 const char* const kProfileMainLoop = "MAIN LOOP";

@@ -1,4 +1,4 @@
-#include "core/value_types.h"
+#include "core/base/value_types.h"
 
 #include <cmath>
 #include <limits>

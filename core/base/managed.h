@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/memory_pool.h"
+#include "core/base/memory_pool.h"
 
 template <typename T>
 class cManaged {

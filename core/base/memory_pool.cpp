@@ -1,4 +1,4 @@
-#include "core/memory_pool.h"
+#include "core/base/memory_pool.h"
 
 #include <cstdlib>
 
