@@ -39,16 +39,16 @@ class ScriptedInput : public IInputSource {
   void Close(InputDevice device) override { closed.push_back(device); }
   void CloseSystem() override { systemClosed = true; }
 
-  bool ReadKeyboard(std::uint8_t keys[256]) override {
+  bool ReadKeyboard(std::uint8_t out[256]) override {
     NextFrame();
     if (failReads) return false;
-    std::memcpy(keys, this->keys, 256);
+    std::memcpy(out, keys, 256);
     return true;
   }
-  bool ReadMouse(MouseState& mouse) override {
+  bool ReadMouse(MouseState& out) override {
     if (failReads) return false;
-    mouse = this->mouse;
-    this->mouse.dx = this->mouse.dy = this->mouse.dz = 0;
+    out = mouse;
+    mouse.dx = mouse.dy = mouse.dz = 0;
     return true;
   }
 
