@@ -159,7 +159,7 @@ bool RectsOverlap(std::int32_t x1, std::int32_t y1, std::int32_t w1, std::int32_
 bool CirclesOverlap(std::int32_t ax, std::int32_t ay, std::int32_t ar, std::int32_t bx, std::int32_t by,
                     std::int32_t br) {
   // Wide enough that no pair of positions overflows.
-  using Wide = __int128;
+  __extension__ typedef __int128 Wide;
   const Wide r = static_cast<Wide>(ar) + br;
   const Wide dx = static_cast<Wide>(ax) - bx;
   const Wide dy = static_cast<Wide>(ay) - by;
