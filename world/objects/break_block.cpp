@@ -70,7 +70,8 @@ void cBreakBlock::LoadTextures() {
   cTextureManager* textures = g_Renderer->GetTextureManager();
   const std::uint32_t sheet = textures->LoadTexture("break_block_sprite_sheet.png");
   for (int n = 0; n < 4; ++n) {
-    g_BreakBlockFrames[n] = textures->CreateImage(sheet, cUVRect(0.25f * n, 0.25f * (n + 1), 0.0f, 0.5f));
+    const float u = 0.25f * static_cast<float>(n);
+    g_BreakBlockFrames[n] = textures->CreateImage(sheet, cUVRect(u, u + 0.25f, 0.0f, 0.5f));
   }
 }
 
