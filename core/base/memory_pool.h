@@ -34,7 +34,7 @@ class cBlockPool {
   std::uint32_t ChunkBytes() const { return m_BlocksPerChunk * m_BlockSize + kLinkBytes; }
   static constexpr std::uint32_t kLinkBytes = sizeof(Link*);
   static constexpr std::uint32_t RoundToLink(std::uint32_t size) {
-    return (size + alignof(Link) - 1) / alignof(Link) * alignof(Link);
+    return static_cast<std::uint32_t>((size + alignof(Link) - 1) / alignof(Link) * alignof(Link));
   }
   // The chunk holding the block at one of its block boundaries, and the block's place in it; false when
   // no chunk holds it so.
