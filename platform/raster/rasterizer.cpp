@@ -76,6 +76,105 @@ void EachRow(const FloorStepper (&lowerEdges)[kMaxCorners], const FloorStepper (
   }
 }
 
+// The polygon's steps. Edge p -> q covers the centre (i, j) when E = dx * (Y - py) - dy * (X - px) > 0,
+// or = 0 on a top or left edge; as C(j) = dx * (j * 256 - py) + dy * px - (0 on a top or left edge, else
+// 1), that is C(j) - dy * 256 * i >= 0. Per row it bounds i: from below where dy < 0, from above where
+// dy > 0. A horizontal edge takes all of a row or nothing, so it only narrows the rows.
+std::int64_t EdgeRowConstant(const ScreenVertex& p, std::int64_t dx, std::int64_t dy, std::int64_t j) {
+  const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+  return dx * (j * kSubOne - p.y) + dy * p.x - (topLeft ? 0 : 1);
+}
+
+// The target's rows (from rowBegin) and columns that the corners' box covers; false when none.
+bool CoveredBox(const ScreenVertex* const* v, int count, std::int64_t rowBegin, std::int64_t rowEnd,
+                std::int64_t width, RowBounds& b) {
+  std::int64_t xmin = v[0]->x, xmax = v[0]->x, ymin = v[0]->y, ymax = v[0]->y;
+  for (int k = 1; k < count; ++k) {
+    xmin = std::min(xmin, v[k]->x);
+    xmax = std::max(xmax, v[k]->x);
+    ymin = std::min(ymin, v[k]->y);
+    ymax = std::max(ymax, v[k]->y);
+  }
+  b.j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), rowBegin);
+  b.j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), rowEnd - 1);
+  b.i0 = std::max<std::int64_t>(CeilDiv(xmin, kSubOne), 0);
+  b.i1 = std::min<std::int64_t>(FloorDiv(xmax, kSubOne), width - 1);
+  return b.j0 <= b.j1 && b.i0 <= b.i1;
+}
+
+// Narrows the rows to those the horizontal edges keep; false when none are left.
+bool NarrowByFlatEdges(const ScreenVertex* const* v, int count, RowBounds& b) {
+  for (int k = 0; k < count; ++k) {
+    const ScreenVertex& p = *v[k];
+    const ScreenVertex& q = *v[(k + 1) % count];
+    const std::int64_t dx = q.x - p.x;
+    if (q.y != p.y) continue;
+    // C(j0) + (j - j0) * step >= 0.
+    const std::int64_t c = EdgeRowConstant(p, dx, 0, b.j0), step = dx * kSubOne;
+    if (step > 0) {
+      b.j0 += std::max<std::int64_t>(CeilDiv(-c, step), 0);
+    } else if (step < 0) {
+      if (c < 0) return false;
+      b.j1 = std::min(b.j1, b.j0 + FloorDiv(c, -step));
+    } else if (c < 0) {
+      return false;
+    }
+  }
+  return b.j0 <= b.j1;
+}
+
+// The sloped edges as column bounds stepped row by row: lower bounds where dy < 0, upper where dy > 0.
+struct SlopedEdges {
+  FloorStepper lower[kMaxCorners], upper[kMaxCorners];
+  int lowerCount = 0, upperCount = 0;
+};
+
+SlopedEdges SlopedEdgesFrom(const ScreenVertex* const* v, int count, std::int64_t j0) {
+  SlopedEdges edges;
+  for (int k = 0; k < count; ++k) {
+    const ScreenVertex& p = *v[k];
+    const ScreenVertex& q = *v[(k + 1) % count];
+    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+    if (dy == 0) continue;
+    const std::int64_t c = EdgeRowConstant(p, dx, dy, j0);
+    if (dy < 0) {
+      const std::int64_t den = -dy * kSubOne;  // i >= ceil(-C / den)
+      edges.lower[edges.lowerCount++].Init(-c + den - 1, den, -dx * kSubOne);
+    } else {
+      edges.upper[edges.upperCount++].Init(c, dy * kSubOne, dx * kSubOne);  // i <= floor(C / den)
+    }
+  }
+  return edges;
+}
+
+// Calls emit for every covered row through the loop unrolled for the polygon's edge counts; false for a
+// shape with no lower or no upper edge, which covers nothing.
+template <class Emit>
+bool EachCoveredRow(const SlopedEdges& e, const RowBounds& bounds, Emit& emit) {
+  switch (e.lowerCount * 4 + e.upperCount) {
+    case 1 * 4 + 1:
+      EachRow<1, 1>(e.lower, e.upper, bounds, emit);
+      return true;
+    case 1 * 4 + 2:
+      EachRow<1, 2>(e.lower, e.upper, bounds, emit);
+      return true;
+    case 2 * 4 + 1:
+      EachRow<2, 1>(e.lower, e.upper, bounds, emit);
+      return true;
+    case 2 * 4 + 2:
+      EachRow<2, 2>(e.lower, e.upper, bounds, emit);
+      return true;
+    case 1 * 4 + 3:
+      EachRow<1, 3>(e.lower, e.upper, bounds, emit);
+      return true;
+    case 3 * 4 + 1:
+      EachRow<3, 1>(e.lower, e.upper, bounds, emit);
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A texel coordinate (or step) reduced modulo the texture period, in 32.32 fixed point.
 // The period is a power of two, so value - floor(value / period) * period is exact, and so is the
 // quotient taken as a product with its inverse.
@@ -364,60 +463,9 @@ void Rasterizer::FillTriangle(const ScreenVertex& a, const ScreenVertex& b, cons
 }
 
 void Rasterizer::FillConvex(const ScreenVertex* const* v, int count) {
-  std::int64_t xmin = v[0]->x, xmax = v[0]->x, ymin = v[0]->y, ymax = v[0]->y;
-  for (int k = 1; k < count; ++k) {
-    xmin = std::min(xmin, v[k]->x);
-    xmax = std::max(xmax, v[k]->x);
-    ymin = std::min(ymin, v[k]->y);
-    ymax = std::max(ymax, v[k]->y);
-  }
-  std::int64_t j0 = std::max<std::int64_t>(CeilDiv(ymin, kSubOne), rowBegin_);
-  std::int64_t j1 = std::min<std::int64_t>(FloorDiv(ymax, kSubOne), rowEnd_ - 1);
-  const std::int64_t i0 = std::max<std::int64_t>(CeilDiv(xmin, kSubOne), 0);
-  const std::int64_t i1 = std::min<std::int64_t>(FloorDiv(xmax, kSubOne), width_ - 1);
-  if (j0 > j1 || i0 > i1) return;
-
-  // Edge p -> q covers the centre (i, j) when E = dx * (Y - py) - dy * (X - px) > 0, or = 0 on a top or
-  // left edge; as C(j) = dx * (j * 256 - py) + dy * px - (0 on a top or left edge, else 1), that is
-  // C(j) - dy * 256 * i >= 0. Per row it bounds i: from below where dy < 0, from above where dy > 0. A
-  // horizontal edge takes all of a row or nothing, so it only narrows the rows.
-  auto rowConstant = [&](const ScreenVertex& p, std::int64_t dx, std::int64_t dy, std::int64_t j) {
-    const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
-    return dx * (j * kSubOne - p.y) + dy * p.x - (topLeft ? 0 : 1);
-  };
-  for (int k = 0; k < count; ++k) {
-    const ScreenVertex& p = *v[k];
-    const ScreenVertex& q = *v[(k + 1) % count];
-    const std::int64_t dx = q.x - p.x;
-    if (q.y != p.y) continue;
-    // C(j0) + (j - j0) * step >= 0.
-    const std::int64_t c = rowConstant(p, dx, 0, j0), step = dx * kSubOne;
-    if (step > 0) {
-      j0 += std::max<std::int64_t>(CeilDiv(-c, step), 0);
-    } else if (step < 0) {
-      if (c < 0) return;
-      j1 = std::min(j1, j0 + FloorDiv(c, -step));
-    } else if (c < 0) {
-      return;
-    }
-  }
-  if (j0 > j1) return;
-
-  FloorStepper lower[kMaxCorners], upper[kMaxCorners];
-  int lowerCount = 0, upperCount = 0;
-  for (int k = 0; k < count; ++k) {
-    const ScreenVertex& p = *v[k];
-    const ScreenVertex& q = *v[(k + 1) % count];
-    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
-    if (dy == 0) continue;
-    const std::int64_t c = rowConstant(p, dx, dy, j0);
-    if (dy < 0) {
-      const std::int64_t den = -dy * kSubOne;  // i >= ceil(-C / den)
-      lower[lowerCount++].Init(-c + den - 1, den, -dx * kSubOne);
-    } else {
-      upper[upperCount++].Init(c, dy * kSubOne, dx * kSubOne);  // i <= floor(C / den)
-    }
-  }
+  RowBounds bounds{};
+  if (!CoveredBox(v, count, rowBegin_, rowEnd_, width_, bounds) || !NarrowByFlatEdges(v, count, bounds)) return;
+  const SlopedEdges edges = SlopedEdgesFrom(v, count, bounds.j0);
 
   // The rows are gathered into runs and shaded a batch at a time, so that the shading's set-up is done
   // once per batch, not per row.
@@ -433,30 +481,7 @@ void Rasterizer::FillConvex(const ScreenVertex* const* v, int count) {
       runCount = 0;
     }
   };
-  const RowBounds bounds{j0, j1, i0, i1};
-  switch (lowerCount * 4 + upperCount) {
-    case 1 * 4 + 1:
-      EachRow<1, 1>(lower, upper, bounds, emit);
-      break;
-    case 1 * 4 + 2:
-      EachRow<1, 2>(lower, upper, bounds, emit);
-      break;
-    case 2 * 4 + 1:
-      EachRow<2, 1>(lower, upper, bounds, emit);
-      break;
-    case 2 * 4 + 2:
-      EachRow<2, 2>(lower, upper, bounds, emit);
-      break;
-    case 1 * 4 + 3:
-      EachRow<1, 3>(lower, upper, bounds, emit);
-      break;
-    case 3 * 4 + 1:
-      EachRow<3, 1>(lower, upper, bounds, emit);
-      break;
-    default:
-      return;  // a shape with no lower or no upper edge covers nothing
-  }
-  ShadeRuns(runs, runCount);
+  if (EachCoveredRow(edges, bounds, emit)) ShadeRuns(runs, runCount);
 }
 
 // ---- shading ------------------------------------------------------------------------------------
