@@ -1,6 +1,6 @@
 // The rasteriser's shortcuts against its plain paths: turned quads filled between their four edges,
 // lazily written clears, the row blending of sampled and copied texels, texture rows blended by their
-// clear, opaque and mixed runs, and the AVX2 kernels against the SSE2 ones, all bit for bit.
+// clear, opaque and mixed runs, and the AVX-512 and AVX2 kernels against the SSE2 ones, all bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +88,7 @@ class RasterPaths : public ::testing::Test {
     device_->SetFastPaths(true);
     device_->SetBands(true);
     plat::raster::SetAvx2Kernels(true);
+    plat::raster::SetAvx512Walk(true);
     renderer_.reset();
     platform_.reset();
   }
@@ -189,12 +190,14 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
 }
 
 TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
-  // Every kind of tint, runs of every length around the four- and eight-pixel groups, texel steps that
-  // wrap, mirror and turn, in 32.32 fixed point modulo 2^64; on the AVX2 kernels (where the CPU has
-  // them) and on the SSE2 ones.
+  // Every kind of tint, runs of every length around the four-, eight- and sixteen-pixel groups, texel
+  // steps that wrap, mirror and turn, in 32.32 fixed point modulo 2^64; on the AVX2 kernels with the
+  // AVX-512 walk and without it (where the CPU has them) and on the SSE2 ones.
   using namespace plat::raster;
-  for (bool avx2 : {true, false}) {
+  for (int kernels = 0; kernels < 3; ++kernels) {
+    const bool avx2 = kernels < 2;
     SetAvx2Kernels(avx2);
+    SetAvx512Walk(kernels == 0);
     std::mt19937 rng(5);
     const int shift = 4;  // a 16 x 8 texture
     std::vector<std::uint32_t> texels(16 * 8);
@@ -224,7 +227,7 @@ TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
         }
       }
       BlendWalk(runs.data(), static_cast<int>(runs.size()), walk, colour);
-      ASSERT_EQ(target, want) << "sampled, round " << round;
+      ASSERT_EQ(target, want) << "sampled, round " << round << ", kernels " << kernels;
 
       // The same texels taken whole rows at a time: a pitched block, and a list of runs.
       std::vector<std::uint32_t> pitched = target, listed = target;
@@ -243,6 +246,7 @@ TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
     }
   }
   SetAvx2Kernels(true);
+  SetAvx512Walk(true);
 }
 
 TEST(RowBlends, TextureRowsBlendedByTheirRunsMatchThePerPixelFormulas) {

@@ -492,6 +492,128 @@ PLUMQUILL_AVX2 void WalkRuns(const PixelRun* runs, int count, const TexelWalk& w
 
 }  // namespace avx2
 
+// The turned walk sixteen pixels at a time where the CPU has AVX-512 (BW): most rows of a small turned
+// shape (a particle) are one group, its last pixels masked in the same group. The arithmetic is the
+// eight-pixel code's, lane for lane.
+namespace avx512 {
+
+#define PLUMQUILL_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
+
+PLUMQUILL_AVX512 inline __m512i Div255Lanes(__m512i x) {
+  return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
+PLUMQUILL_AVX512 inline __m512i BlendLanes(__m512i s, __m512i d) {
+  const __m512i a = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m512i inverse = _mm512_sub_epi16(_mm512_set1_epi16(255), a);
+  return Div255Lanes(_mm512_add_epi16(_mm512_mullo_epi16(s, a), _mm512_mullo_epi16(d, inverse)));
+}
+
+PLUMQUILL_AVX512 inline __m512i AlphaMask() { return _mm512_set1_epi32(static_cast<int>(0xFF000000u)); }
+
+template <Tint kTint>
+PLUMQUILL_AVX512 inline __m512i ApplyTint(__m512i s, __m512i channels, __m512i alpha) {
+  if constexpr (kTint == Tint::Full) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i lo = Div255Lanes(_mm512_mullo_epi16(_mm512_unpacklo_epi8(s, zero), channels));
+    const __m512i hi = Div255Lanes(_mm512_mullo_epi16(_mm512_unpackhi_epi8(s, zero), channels));
+    return _mm512_packus_epi16(lo, hi);
+  } else if constexpr (kTint == Tint::Alpha) {
+    const __m512i a = Div255Lanes(_mm512_mullo_epi16(_mm512_maskz_srli_epi32(0xFFFF, s, 24), alpha));
+    return _mm512_or_si512(_mm512_and_si512(s, _mm512_set1_epi32(0xFFFFFF)), _mm512_maskz_slli_epi32(0xFFFF, a, 24));
+  } else {
+    (void)channels;
+    (void)alpha;
+    return s;
+  }
+}
+
+// Sixteen source pixels over sixteen target pixels: the opaque results.
+PLUMQUILL_AVX512 inline __m512i Over(__m512i s, __m512i d) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i lo = BlendLanes(_mm512_unpacklo_epi8(s, zero), _mm512_unpacklo_epi8(d, zero));
+  const __m512i hi = BlendLanes(_mm512_unpackhi_epi8(s, zero), _mm512_unpackhi_epi8(d, zero));
+  return _mm512_or_si512(_mm512_packus_epi16(lo, hi), AlphaMask());
+}
+
+// A 32.32 coordinate at sixteen neighbouring pixels in 32-bit halves, stepped sixteen pixels at a time
+// with the carry between the halves.
+struct SixteenCoordinates {
+  PLUMQUILL_AVX512 SixteenCoordinates(std::uint64_t start, __m512i offsetLow, __m512i offsetHigh, __m512i stepLow_,
+                                      __m512i stepHigh_)
+      : stepLow(stepLow_), stepHigh(stepHigh_) {
+    lowHalf = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start))), offsetLow);
+    highHalf = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start >> 32))), offsetHigh);
+    highHalf = _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, offsetLow), highHalf, _mm512_set1_epi32(1));
+  }
+  PLUMQUILL_AVX512 void Step() {
+    lowHalf = _mm512_add_epi32(lowHalf, stepLow);
+    highHalf = _mm512_add_epi32(highHalf, stepHigh);
+    highHalf = _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, stepLow), highHalf, _mm512_set1_epi32(1));
+  }
+  __m512i stepLow, stepHigh, lowHalf, highHalf;
+};
+
+// i * step for the lanes i = 0 to 15, and 16 * step, in 32-bit halves.
+struct LaneSteps {
+  PLUMQUILL_AVX512 explicit LaneSteps(std::uint64_t step) {
+    alignas(64) std::uint32_t low[16], high[16];
+    for (int i = 0; i < 16; ++i) {
+      const std::uint64_t v = step * static_cast<std::uint64_t>(i);
+      low[i] = static_cast<std::uint32_t>(v);
+      high[i] = static_cast<std::uint32_t>(v >> 32);
+    }
+    offsetLow = _mm512_load_si512(low);
+    offsetHigh = _mm512_load_si512(high);
+    stepLow = _mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(step * 16)));
+    stepHigh = _mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>((step * 16) >> 32)));
+  }
+  PLUMQUILL_AVX512 SixteenCoordinates At(std::uint64_t start) const {
+    return SixteenCoordinates(start, offsetLow, offsetHigh, stepLow, stepHigh);
+  }
+  __m512i offsetLow, offsetHigh, stepLow, stepHigh;
+};
+
+template <Tint kTint>
+PLUMQUILL_AVX512 void TurnedWalkRuns(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
+  const __m512i channels = _mm512_unpacklo_epi8(_mm512_set1_epi32(static_cast<int>(colour)), _mm512_setzero_si512());
+  const __m512i alpha = _mm512_set1_epi32(static_cast<int>(colour >> 24));
+  const __m512i wmask = _mm512_set1_epi32(static_cast<int>(walk.widthMask));
+  const __m512i hmask = _mm512_set1_epi32(static_cast<int>(walk.heightMask));
+  const __m128i shift = _mm_cvtsi32_si128(walk.widthShift);
+  const LaneSteps sSteps(walk.sdx), tSteps(walk.tdx);
+  const int* texels = reinterpret_cast<const int*>(walk.texels);
+  for (int r = 0; r < count; ++r) {
+    if (r + kPrefetchAhead < count) PrefetchPixels(runs[r + kPrefetchAhead].dst, runs[r + kPrefetchAhead].count, true);
+    const PixelRun& run = runs[r];
+    SixteenCoordinates s = sSteps.At(PlaneAt(walk.sBase, walk.sdx, walk.sdy, run.x, run.y));
+    SixteenCoordinates t = tSteps.At(PlaneAt(walk.tBase, walk.tdx, walk.tdy, run.x, run.y));
+    int* dst = reinterpret_cast<int*>(run.dst);
+    for (int k = 0; k < run.count; k += 16) {
+      // The lanes of the row; the indices are masked, so every lane read lies inside the texture.
+      const int left = run.count - k;
+      const __mmask16 lanes = left >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << left) - 1);
+      const __m512i index = _mm512_or_si512(_mm512_and_si512(s.highHalf, wmask),
+                                            _mm512_maskz_sll_epi32(0xFFFF, _mm512_and_si512(t.highHalf, hmask), shift));
+      s.Step();
+      t.Step();
+      const __m512i texel = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, index, texels, 4);
+      if (_mm512_test_epi32_mask(texel, AlphaMask()) == 0) continue;
+      const __m512i d = _mm512_maskz_loadu_epi32(lanes, dst + k);
+      _mm512_mask_storeu_epi32(dst + k, lanes, Over(ApplyTint<kTint>(texel, channels, alpha), d));
+    }
+  }
+}
+
+bool CpuHasAvx512() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+}
+
+#undef PLUMQUILL_AVX512
+
+}  // namespace avx512
+
 #endif
 
 // The kernels of one instruction set, by tint (none, alpha, full) and, for walks, by whether the texel
@@ -723,9 +845,39 @@ TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_
   }
 }
 
+namespace {
+
+#if defined(PLUMQUILL_AVX2_KERNELS)
+bool& Avx512WalkOn() {
+  static bool on = avx512::CpuHasAvx512();
+  return on;
+}
+#endif
+
+}  // namespace
+
+bool SetAvx512Walk(bool on) {
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  Avx512WalkOn() = on && avx512::CpuHasAvx512();
+  return Avx512WalkOn();
+#else
+  (void)on;
+  return false;
+#endif
+}
+
 void BlendWalk(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
   if (count <= 0 || (colour >> 24) == 0) return;
-  ActiveKernels()->walk[TintIndex(colour)][walk.tdx == 0 ? 0 : 1](runs, count, walk, colour);
+  const int tint = TintIndex(colour);
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  if (walk.tdx != 0 && Avx512WalkOn() && ActiveKernels() == &kAvx2Kernels) {
+    static constexpr WalkKernel kTurned[3] = {avx512::TurnedWalkRuns<Tint::None>, avx512::TurnedWalkRuns<Tint::Alpha>,
+                                              avx512::TurnedWalkRuns<Tint::Full>};
+    kTurned[tint](runs, count, walk, colour);
+    return;
+  }
+#endif
+  ActiveKernels()->walk[tint][walk.tdx == 0 ? 0 : 1](runs, count, walk, colour);
 }
 
 }  // namespace plat::raster

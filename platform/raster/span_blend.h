@@ -12,6 +12,9 @@ namespace plat::raster {
 // refused where the CPU lacks them. Returns whether they are in use now.
 bool SetAvx2Kernels(bool on);
 bool Avx2Kernels();
+// Where the CPU has AVX-512 (BW), texels sampled along turned rows are blended sixteen pixels at a time
+// while the AVX2 kernels are in use; off keeps the eight-pixel kernel. Returns whether it is in use now.
+bool SetAvx512Walk(bool on);
 
 // What a run of texels holds: alpha 0 only, alpha 255 only, or anything.
 enum class TexelClass : std::uint16_t { Clear = 0, Opaque = 1, Mixed = 2 };
