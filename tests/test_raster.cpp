@@ -189,6 +189,77 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
   }
 }
 
+TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
+  // Particles: quads of 1 to 40 pixels across, turned by any angle (and by nearly none), from small
+  // pictures with clear corners and translucent rims (and from 1 x 1 and wide ones), under random tints
+  // and alphas, over an opaque background that makes the frame heavy enough for two bands; many sit
+  // across the frame's edges and the rows where the bands may meet. Drawn over several frames so that
+  // the bands' meeting row moves, each frame is the same as on the general path (with the sixteen-pixel
+  // walk where the CPU has AVX-512, the eight-pixel one and the SSE2 one).
+  std::vector<plat::ITexture*> pictures;
+  for (const auto& size : {std::pair{16, 16}, std::pair{8, 8}, std::pair{32, 32}, std::pair{4, 2}}) {
+    plat::Image spark;
+    spark.width = size.first;
+    spark.height = size.second;
+    for (int y = 0; y < spark.height; ++y)
+      for (int x = 0; x < spark.width; ++x) {
+        const float dx = (x + 0.5f) / spark.width - 0.5f, dy = (y + 0.5f) / spark.height - 0.5f;
+        const float r = 2.0f * std::sqrt(dx * dx + dy * dy);
+        const auto alpha = r > 1.0f ? 0u : (r > 0.6f ? static_cast<std::uint32_t>((1.0f - r) * 600.0f) : 0xFFu);
+        spark.pixels.push_back((alpha << 24) | static_cast<std::uint32_t>(x * 0x0B0301 + y * 0x010507));
+      }
+    pictures.push_back(device_->CreateTexture(spark));
+  }
+  pictures.push_back(textures_[2]);  // 1 x 1
+  pictures.push_back(textures_[1]);  // 64 x 16, mixed
+  const std::uint32_t alphas[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
+  for (int round = 0; round < 3; ++round) {
+    std::mt19937 world(static_cast<unsigned>(300 + round));
+    const float zoom = round == 1 ? 120.0f : 0.0f;
+    const plat::Mat4 camera = CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
+    std::vector<std::uint32_t> frames[4][4];
+    for (int pass = 0; pass < 4; ++pass) {
+      device_->SetFastPaths(pass != 3);
+      device_->SetBands(pass != 3);
+      plat::raster::SetAvx2Kernels(pass <= 1);
+      plat::raster::SetAvx512Walk(pass == 0);
+      renderer_->SetWorldTransform(camera);
+      std::mt19937 draws(static_cast<unsigned>(round));
+      auto dInt = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draws); };
+      auto dReal = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draws); };
+      for (int frame = 0; frame < 4; ++frame) {
+        const std::uint32_t clear = 0xFF203040u;
+        renderer_->BeginFrame(true, &clear);
+        renderer_->DrawQuad(textures_.back(), cUVRect(0.0f, 12.5f, 0.0f, 9.4f), plat::Rect{-60, -60, 860, 660}, kWhite,
+                            0.0f, 0);
+        for (int k = 0; k < 600; ++k) {
+          const int w = dInt(0, 3) == 0 ? dInt(1, 6) : dInt(4, 40), h = dInt(0, 3) == 0 ? w : dInt(1, 40);
+          int x = dInt(-40, 840), y = dInt(-40, 640);
+          const int where = dInt(0, 5);
+          if (where == 0) x = dInt(0, 1) ? dInt(-w, 4) : dInt(796 - w, 804);  // across the left or right edge
+          if (where == 1) y = dInt(0, 1) ? dInt(-h, 4) : dInt(596 - h, 604);  // across the top or bottom
+          if (where >= 2 && where <= 3) y = dInt(140, 460) - h / 2;           // where the bands may meet
+          const int turn = dInt(0, 9);
+          const float angle = turn == 0 ? dReal(-0.002f, 0.002f) : (turn == 1 ? 1.5707964f * dInt(1, 3) : dReal(-7.0f, 7.0f));
+          const std::uint32_t alpha = dInt(0, 2) == 0 ? alphas[dInt(0, 5)] : static_cast<std::uint32_t>(dInt(0, 255));
+          const std::uint32_t colour = dInt(0, 4) == 0 ? (alpha << 24) | 0xFFFFFFu : (alpha << 24) | (draws() & 0xFFFFFFu);
+          const cUVRect uv = dInt(0, 3) == 0 ? cUVRect(dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f), dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f))
+                                             : cUVRect(0.0f, 1.0f, 0.0f, 1.0f);
+          renderer_->DrawQuad(pictures[static_cast<std::size_t>(dInt(0, 5))], uv, plat::Rect{x, y, x + w, y + h},
+                              colour, angle, static_cast<std::uint8_t>(dInt(0, 1)));
+        }
+        renderer_->EndFrame(true);
+        device_->ReadBack(frames[pass][frame]);
+      }
+    }
+    for (int pass = 0; pass < 3; ++pass)
+      for (int frame = 0; frame < 4; ++frame)
+        EXPECT_TRUE(frames[pass][frame] == frames[3][frame]) << "round " << round << ", pass " << pass << ", frame " << frame;
+  }
+  for (plat::ITexture* picture : pictures)
+    if (picture != textures_[1] && picture != textures_[2]) picture->Release();
+}
+
 TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
   // Every kind of tint, runs of every length around the four-, eight- and sixteen-pixel groups, texel
   // steps that wrap, mirror and turn, in 32.32 fixed point modulo 2^64; on the AVX2 kernels with the
