@@ -88,7 +88,7 @@ class RasterPaths : public ::testing::Test {
     device_->SetFastPaths(true);
     device_->SetBands(true);
     plat::raster::SetAvx2Kernels(true);
-    plat::raster::SetAvx512Walk(true);
+    plat::raster::SetAvx512Kernels(true);
     renderer_.reset();
     platform_.reset();
   }
@@ -222,7 +222,7 @@ TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
       device_->SetFastPaths(pass != 3);
       device_->SetBands(pass != 3);
       plat::raster::SetAvx2Kernels(pass <= 1);
-      plat::raster::SetAvx512Walk(pass == 0);
+      plat::raster::SetAvx512Kernels(pass == 0);
       renderer_->SetWorldTransform(camera);
       std::mt19937 draws(static_cast<unsigned>(round));
       auto dInt = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(draws); };
@@ -263,12 +263,12 @@ TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
 TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
   // Every kind of tint, runs of every length around the four-, eight- and sixteen-pixel groups, texel
   // steps that wrap, mirror and turn, in 32.32 fixed point modulo 2^64; on the AVX2 kernels with the
-  // AVX-512 walk and without it (where the CPU has them) and on the SSE2 ones.
+  // sixteen-pixel ones and without them (where the CPU has them) and on the SSE2 ones.
   using namespace plat::raster;
   for (int kernels = 0; kernels < 3; ++kernels) {
     const bool avx2 = kernels < 2;
     SetAvx2Kernels(avx2);
-    SetAvx512Walk(kernels == 0);
+    SetAvx512Kernels(kernels == 0);
     std::mt19937 rng(5);
     const int shift = 4;  // a 16 x 8 texture
     std::vector<std::uint32_t> texels(16 * 8);
@@ -317,18 +317,21 @@ TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
     }
   }
   SetAvx2Kernels(true);
-  SetAvx512Walk(true);
+  SetAvx512Kernels(true);
 }
 
 TEST(RowBlends, TextureRowsBlendedByTheirRunsMatchThePerPixelFormulas) {
   // Rows with clear, opaque and translucent runs of every length, cut anywhere, under every kind of
   // colour (white, faded, tinted opaque, tinted and faded): passing over the clear runs and copying or
   // tinting the opaque ones leaves what blending every texel leaves. The runs must also describe the
-  // row: a texel blended as clear or opaque that is not would show.
+  // row: a texel blended as clear or opaque that is not would show. On the AVX2 kernels with the
+  // sixteen-pixel ones and without them, and on the SSE2 ones.
   using namespace plat::raster;
   const std::uint32_t colours[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xFF7F3FC0u, 0x40A0FF20u, 0x01FFFFFFu, 0xFFFFFF00u};
-  for (bool avx2 : {true, false}) {
+  for (int kernels = 0; kernels < 3; ++kernels) {
+    const bool avx2 = kernels < 2;
     SetAvx2Kernels(avx2);
+    SetAvx512Kernels(kernels == 0);
     std::mt19937 rng(17);
     for (int round = 0; round < 60; ++round) {
       const int shift = 2 + round % 6, width = 1 << shift, height = 4;
@@ -360,13 +363,14 @@ TEST(RowBlends, TextureRowsBlendedByTheirRunsMatchThePerPixelFormulas) {
             BlendPixel(&want[static_cast<std::size_t>(k)], ModulateArgb(row[col + k], colour));
           BlendClassifiedRow(target.data(), row, runs, runCount, width, col, count, colour);
           ASSERT_EQ(target, want) << "round " << round << ", row " << y << ", texels " << col << " + " << count
-                                  << ", colour " << std::hex << colour << (avx2 ? ", AVX2" : "");
+                                  << ", colour " << std::hex << colour << ", kernels " << kernels;
         }
       }
       texture->Release();
     }
   }
   SetAvx2Kernels(true);
+  SetAvx512Kernels(true);
 }
 
 TEST(RasterCoverage, TrianglesAndConvexQuadsCoverWhatTheEdgeRuleCovers) {

@@ -492,9 +492,9 @@ PLUMQUILL_AVX2 void WalkRuns(const PixelRun* runs, int count, const TexelWalk& w
 
 }  // namespace avx2
 
-// The turned walk sixteen pixels at a time where the CPU has AVX-512 (BW): most rows of a small turned
-// shape (a particle) are one group, its last pixels masked in the same group. The arithmetic is the
-// eight-pixel code's, lane for lane.
+// Runs of texels and turned walks sixteen pixels at a time, only called where the CPU has AVX-512 (BW):
+// most rows of a small turned shape (a particle) are one group, its last pixels masked in the same
+// group. The arithmetic is the eight-pixel code's, lane for lane.
 namespace avx512 {
 
 #define PLUMQUILL_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
@@ -605,6 +605,32 @@ PLUMQUILL_AVX512 void TurnedWalkRuns(const PixelRun* runs, int count, const Texe
   }
 }
 
+// A run of texels modulated by the colour over dst, sixteen at a time, the last ones masked: clear
+// groups are passed over, opaque ones written without reading the target.
+template <Tint kTint>
+PLUMQUILL_AVX512 void Run(std::uint32_t* dst_, const std::uint32_t* src_, int count, std::uint32_t colour) {
+  const __m512i channels = _mm512_unpacklo_epi8(_mm512_set1_epi32(static_cast<int>(colour)), _mm512_setzero_si512());
+  const __m512i alpha = _mm512_set1_epi32(static_cast<int>(colour >> 24));
+  int* dst = reinterpret_cast<int*>(dst_);
+  const int* src = reinterpret_cast<const int*>(src_);
+  for (int k = 0; k < count; k += 16) {
+    const int left = count - k;
+    const __mmask16 lanes = left >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << left) - 1);
+    const __m512i texel = _mm512_maskz_loadu_epi32(lanes, src + k);
+    if (_mm512_test_epi32_mask(texel, AlphaMask()) == 0) continue;
+    const __m512i s = ApplyTint<kTint>(texel, channels, alpha);
+    if constexpr (kTint != Tint::None) {
+      if (_mm512_test_epi32_mask(s, AlphaMask()) == 0) continue;
+    }
+    if ((_mm512_cmpeq_epi32_mask(_mm512_and_si512(s, AlphaMask()), AlphaMask()) & lanes) == lanes) {
+      _mm512_mask_storeu_epi32(dst + k, lanes, s);
+      continue;
+    }
+    const __m512i d = _mm512_maskz_loadu_epi32(lanes, dst + k);
+    _mm512_mask_storeu_epi32(dst + k, lanes, Over(s, d));
+  }
+}
+
 bool CpuHasAvx512() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
@@ -643,17 +669,34 @@ constexpr Kernels kAvx2Kernels = {
      {avx2::WalkRuns<Tint::Full, false>, avx2::WalkRuns<Tint::Full, true>}},
 };
 
+// The AVX2 kernels with the sixteen-pixel runs and turned walks.
+constexpr Kernels kAvx512Kernels = {
+    {avx512::Run<Tint::None>, avx512::Run<Tint::Alpha>, avx512::Run<Tint::Full>},
+    avx2::TintOpaque,
+    {{avx2::WalkRuns<Tint::None, false>, avx512::TurnedWalkRuns<Tint::None>},
+     {avx2::WalkRuns<Tint::Alpha, false>, avx512::TurnedWalkRuns<Tint::Alpha>},
+     {avx2::WalkRuns<Tint::Full, false>, avx512::TurnedWalkRuns<Tint::Full>}},
+};
+
 bool CpuHasAvx2() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
 }
+
+bool& Avx512Wanted() {
+  static bool on = true;
+  return on;
+}
+
+// The AVX2 kernels, with the sixteen-pixel ones where the CPU has them and they are wanted.
+const Kernels* Avx2Set() { return Avx512Wanted() && avx512::CpuHasAvx512() ? &kAvx512Kernels : &kAvx2Kernels; }
 #else
 bool CpuHasAvx2() { return false; }
 #endif
 
 const Kernels*& ActiveKernels() {
 #if defined(PLUMQUILL_AVX2_KERNELS)
-  static const Kernels* active = CpuHasAvx2() ? &kAvx2Kernels : &kBaseKernels;
+  static const Kernels* active = CpuHasAvx2() ? Avx2Set() : &kBaseKernels;
 #else
   static const Kernels* active = &kBaseKernels;
 #endif
@@ -666,7 +709,7 @@ int TintIndex(std::uint32_t colour) { return static_cast<int>(TintOf(colour)); }
 
 bool SetAvx2Kernels(bool on) {
 #if defined(PLUMQUILL_AVX2_KERNELS)
-  ActiveKernels() = on && CpuHasAvx2() ? &kAvx2Kernels : &kBaseKernels;
+  ActiveKernels() = on && CpuHasAvx2() ? Avx2Set() : &kBaseKernels;
 #else
   (void)on;
 #endif
@@ -675,8 +718,19 @@ bool SetAvx2Kernels(bool on) {
 
 bool Avx2Kernels() {
 #if defined(PLUMQUILL_AVX2_KERNELS)
-  return ActiveKernels() == &kAvx2Kernels;
+  return ActiveKernels() == &kAvx2Kernels || ActiveKernels() == &kAvx512Kernels;
 #else
+  return false;
+#endif
+}
+
+bool SetAvx512Kernels(bool on) {
+#if defined(PLUMQUILL_AVX2_KERNELS)
+  Avx512Wanted() = on;
+  if (Avx2Kernels()) ActiveKernels() = Avx2Set();
+  return ActiveKernels() == &kAvx512Kernels;
+#else
+  (void)on;
   return false;
 #endif
 }
@@ -845,39 +899,9 @@ TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_
   }
 }
 
-namespace {
-
-#if defined(PLUMQUILL_AVX2_KERNELS)
-bool& Avx512WalkOn() {
-  static bool on = avx512::CpuHasAvx512();
-  return on;
-}
-#endif
-
-}  // namespace
-
-bool SetAvx512Walk(bool on) {
-#if defined(PLUMQUILL_AVX2_KERNELS)
-  Avx512WalkOn() = on && avx512::CpuHasAvx512();
-  return Avx512WalkOn();
-#else
-  (void)on;
-  return false;
-#endif
-}
-
 void BlendWalk(const PixelRun* runs, int count, const TexelWalk& walk, std::uint32_t colour) {
   if (count <= 0 || (colour >> 24) == 0) return;
-  const int tint = TintIndex(colour);
-#if defined(PLUMQUILL_AVX2_KERNELS)
-  if (walk.tdx != 0 && Avx512WalkOn() && ActiveKernels() == &kAvx2Kernels) {
-    static constexpr WalkKernel kTurned[3] = {avx512::TurnedWalkRuns<Tint::None>, avx512::TurnedWalkRuns<Tint::Alpha>,
-                                              avx512::TurnedWalkRuns<Tint::Full>};
-    kTurned[tint](runs, count, walk, colour);
-    return;
-  }
-#endif
-  ActiveKernels()->walk[tint][walk.tdx == 0 ? 0 : 1](runs, count, walk, colour);
+  ActiveKernels()->walk[TintIndex(colour)][walk.tdx == 0 ? 0 : 1](runs, count, walk, colour);
 }
 
 }  // namespace plat::raster

@@ -1,8 +1,8 @@
 #pragma once
 // Row blending: runs of source pixels (already fetched texels, texels sampled along the row, or one
 // colour) modulated and blended over the target with the arithmetic of pixel_math.h, eight pixels at a
-// time where the CPU has AVX2 (chosen when the program runs), four with SSE2. Source pixels of alpha 0
-// are passed over before any other work. The results are bit-identical to the per-pixel formulas.
+// time where the CPU has AVX2 (chosen when the program runs), sixteen for texel runs and turned walks
+// where it has AVX-512, four with SSE2. Source pixels of alpha 0 are passed over before any other work. The results are bit-identical to the per-pixel formulas.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,9 +12,9 @@ namespace plat::raster {
 // refused where the CPU lacks them. Returns whether they are in use now.
 bool SetAvx2Kernels(bool on);
 bool Avx2Kernels();
-// Where the CPU has AVX-512 (BW), texels sampled along turned rows are blended sixteen pixels at a time
-// while the AVX2 kernels are in use; off keeps the eight-pixel kernel. Returns whether it is in use now.
-bool SetAvx512Walk(bool on);
+// Where the CPU has AVX-512 (BW), the AVX2 kernels blend runs of texels and texels sampled along turned
+// rows sixteen pixels at a time; off keeps the eight-pixel ones. Returns whether they are in use now.
+bool SetAvx512Kernels(bool on);
 
 // What a run of texels holds: alpha 0 only, alpha 255 only, or anything.
 enum class TexelClass : std::uint16_t { Clear = 0, Opaque = 1, Mixed = 2 };
