@@ -14,7 +14,7 @@
 #include "graphics/font_manager.h"
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/drawing_tool.h"
 #include "world/enemies/enemy.h"
 #include "world/objects/break_block.h"

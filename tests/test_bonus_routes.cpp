@@ -14,10 +14,10 @@
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/key_codes.h"
-#include "route_file.h"
-#include "screen_steps.h"
+#include "support/route_file.h"
+#include "support/screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "fixtures/object_frames.h"
-#include "fixtures/world_fixture.h"
-#include "level_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
+#include "support/level_fixture.h"
 #include "graphics/texture_manager.h"
 #include "platform/key_codes.h"
 #include "world/crayon_colours.h"

@@ -11,7 +11,7 @@
 #include "graphics/texture_manager.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/graphics_device.h"
 #include "platform/texture_loader.h"
 

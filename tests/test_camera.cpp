@@ -9,7 +9,7 @@
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/texture_loader.h"
 #include "world/player.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "fixtures/object_frames.h"
-#include "fixtures/world_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
 #include "world/objects/cannon.h"
 
 namespace {

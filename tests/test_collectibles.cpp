@@ -11,8 +11,8 @@
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
-#include "hud_level.h"
-#include "level_fixture.h"
+#include "support/hud_level.h"
+#include "support/level_fixture.h"
 #include "world/objects/collectible.h"
 #include "world/player.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "world/collision/collision_manager.h"
 
 namespace {

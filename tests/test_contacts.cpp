@@ -1,7 +1,7 @@
 // Players meeting enemies and each other in the collision pass: the red crayon beats enemies, any other
 // touch costs player 1 its life (also from above), player 2 in a versus match, the versus push, and the
 // chalk as a moving solid for the players only.
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "world/enemies/behaviors.h"
 #include "world/enemies/black_pen.h"
 #include "world/enemies/grey_chalk.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "fixtures/object_frames.h"
-#include "fixtures/world_fixture.h"
-#include "level_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
+#include "support/level_fixture.h"
 #include "world/objects/conveyor.h"
 
 namespace {

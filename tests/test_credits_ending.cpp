@@ -17,7 +17,7 @@
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
 #include "platform/headless/recording_audio.h"
-#include "screen_steps.h"
+#include "support/screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 

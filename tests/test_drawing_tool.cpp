@@ -17,7 +17,7 @@
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/key_codes.h"
 #include "world/collision/collision_shape.h"
 #include "world/crayon_colours.h"

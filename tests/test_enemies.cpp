@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "world/enemies/behaviors.h"
 #include "world/enemies/black_pen.h"
 #include "world/enemies/grey_chalk.h"

@@ -9,7 +9,7 @@
 #include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/renderer.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/graphics_device.h"
 #include "world/enemies/black_pen.h"
 #include "world/enemies/enemy.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/volume_control.h"
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "graphics/particle.h"
 #include "platform/headless/recording_audio.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/base/memory_pool.h"
-#include "fixtures/object_frames.h"
-#include "fixtures/world_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
 #include "graphics/font_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/hint.h"

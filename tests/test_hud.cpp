@@ -8,9 +8,9 @@
 #include "core/meter_gauge.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
-#include "hud_level.h"
+#include "support/hud_level.h"
 #include "input/input_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/drawing_tool.h"
 #include "world/player.h"
 

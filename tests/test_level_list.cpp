@@ -17,7 +17,7 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "sound/sound_manager.h"
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"

@@ -12,7 +12,7 @@
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "levels/map_objects.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"

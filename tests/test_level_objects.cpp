@@ -6,10 +6,10 @@
 
 #include "core/base/globals.h"
 #include "core/base/timer.h"
-#include "fixtures/object_frames.h"
+#include "support/object_frames.h"
 #include "graphics/renderer.h"
 #include "graphics/tile_map.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"

@@ -11,7 +11,7 @@
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/key_codes.h"
 #include "sound/sound_manager.h"
 #include "world/player.h"

@@ -13,7 +13,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "platform/headless/recording_audio.h"
-#include "screen_steps.h"
+#include "support/screen_steps.h"
 #include "sound/sound_manager.h"
 #include "support/headless_game.h"
 #include "world/auto_list.h"

@@ -11,7 +11,7 @@
 #include "graphics/tile.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
 #include "world/player.h"

@@ -1,7 +1,7 @@
 // Gravity and tile collision on small hand-made maps, one frame of exactly 1/60 s at a time.
 #include <gtest/gtest.h>
 
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "world/collision/collision_physics.h"
 
 using namespace world_test;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "fixtures/world_fixture.h"
+#include "support/world_fixture.h"
 #include "graphics/particle.h"
 #include "platform/headless/recording_audio.h"
 #include "world/objects/break_block.h"

@@ -6,8 +6,8 @@
 
 #include "graphics/particle.h"
 #include "graphics/sprite.h"
-#include "hud_level.h"
-#include "level_fixture.h"
+#include "support/hud_level.h"
+#include "support/level_fixture.h"
 #include "world/drawing_tool.h"
 #include "world/objects/power_up.h"
 #include "world/objects/trigger.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/commands.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/collision/collision_manager.h"
 #include "world/crayon_colours.h"
 #include "world/enemies/enemy.h"

@@ -14,11 +14,11 @@
 #include "graphics/tile.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
-#include "hud_level.h"
+#include "support/hud_level.h"
 #include "input/input_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
-#include "screen_steps.h"
+#include "support/screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 

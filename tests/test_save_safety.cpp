@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "core/save_files.h"
-#include "drill_children.h"
+#include "support/drill_children.h"
 #include "support/headless_game.h"
 
 namespace {

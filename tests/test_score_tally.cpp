@@ -15,7 +15,7 @@
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
-#include "screen_steps.h"
+#include "support/screen_steps.h"
 #include "support/headless_game.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"

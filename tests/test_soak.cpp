@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/state_table.h"
-#include "drill_support.h"
+#include "support/drill_support.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 
 namespace {
 

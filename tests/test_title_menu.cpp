@@ -14,7 +14,7 @@
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"
 #include "platform/headless/recording_audio.h"
-#include "screen_steps.h"
+#include "support/screen_steps.h"
 #include "support/headless_game.h"
 #include "world/player.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/crt.h"
 #include "platform/headless/recording_audio.h"
 #include "world/collision/collision_manager.h"

@@ -7,7 +7,7 @@
 
 #include "core/base/globals.h"
 #include "core/game.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "world/collision/collision_manager.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"

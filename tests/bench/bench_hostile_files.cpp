@@ -11,7 +11,7 @@
 #include "core/game.h"
 #include "levels/level_file.h"
 #include "platform/texture_loader.h"
-#include "png_claiming.h"
+#include "support/png_claiming.h"
 #include "support/headless_game.h"
 
 namespace {

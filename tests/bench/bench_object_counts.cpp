@@ -13,7 +13,7 @@
 #include "core/base/globals.h"
 #include "core/base/timer.h"
 #include "core/game.h"
-#include "crowd_level.h"
+#include "support/crowd_level.h"
 #include "support/headless_game.h"
 #include "world/auto_list.h"
 #include "world/entity.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "level_fixture.h"
-#include "route_file.h"
+#include "support/level_fixture.h"
+#include "support/route_file.h"
 #include "route_recorder/steer.h"
 #include "support/headless_game.h"
 

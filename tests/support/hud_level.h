@@ -11,7 +11,7 @@
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "graphics/renderer.h"
-#include "level_fixture.h"
+#include "support/level_fixture.h"
 #include "platform/graphics_device.h"
 #include "platform/matrix.h"
 
