@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/states.h"
 #include "platform/key_codes.h"
+#include "support/game_test.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -26,15 +27,7 @@ void PrintTo(const cArenaRun& r, std::ostream* os) {
   *os << "arena " << r.index << (r.direction > 0 ? ", running right" : ", running left") << (r.hop ? ", hopping" : "");
 }
 
-class ArenaMatchTest : public ::testing::TestWithParam<cArenaRun> {
- protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-  }
-  HeadlessGame game;
-};
+class ArenaMatchTest : public FirstFrameTest, public ::testing::WithParamInterface<cArenaRun> {};
 
 bool MatchOver() {
   const std::int32_t s = g_Game->GetState();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +59,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> BreakBlockCells() {
   return cells;
 }
 
-class BonusLevelTest : public ::testing::Test {
+class BonusLevelTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
     const std::filesystem::path maps = std::filesystem::path(PLUMQUILL_TEST_FIXTURES) / "bonus_maps";
@@ -70,25 +69,19 @@ class BonusLevelTest : public ::testing::Test {
       std::filesystem::remove(level);
       std::filesystem::copy_file(file.path(), level);
     }
-    game = std::make_unique<HeadlessGame>(assets.root);
-    game->Start();
-    ASSERT_NE(g_Game, nullptr);
+    GameTest::SetUp();
   }
-  void TearDown() override { game.reset(); }
 
   // Enters the level and plays until player 1, standing on the black power-up, has entered the bonus level.
   void PlayIntoBonus(const BonusCase& c) {
     g_Game->SetState(Enter(c.from));
-    for (int frame = 0; frame < 10 && g_Game->GetState() != c.bonus; ++frame) game->Frame();
+    for (int frame = 0; frame < 10 && g_Game->GetState() != c.bonus; ++frame) game.Frame();
     ASSERT_EQ(g_Game->GetState(), c.bonus);
   }
   bool Playing(const std::string& file) const {
-    const std::vector<std::string> files = game->platform.audio.PlayingFiles();
+    const std::vector<std::string> files = game.platform.audio.PlayingFiles();
     return std::find(files.begin(), files.end(), file) != files.end();
   }
-
-  LevelAssets assets;
-  std::unique_ptr<HeadlessGame> game;
 };
 
 TEST_F(BonusLevelTest, EachBonusLevelStaysInItsMapAndAddsItsOwnContent) {
@@ -127,7 +120,7 @@ TEST_F(BonusLevelTest, EachBonusLevelStaysInItsMapAndAddsItsOwnContent) {
     ASSERT_NE(g_Game->m_Player1, nullptr);
     EXPECT_EQ(g_Game->m_Player1->GetX(), c.startX);
     EXPECT_EQ(g_Game->m_Player1->GetY(), c.startY);
-    game->Frames(60);
+    game.Frames(60);
     EXPECT_EQ(g_Game->GetState(), c.bonus);
     ASSERT_NE(g_Game->m_Player1, nullptr);
     EXPECT_FALSE(g_Game->m_Player1->IsDead());
@@ -150,11 +143,11 @@ TEST_F(BonusLevelTest, TouchingTheExitEndsTheBonusLevelOnTheScoreTally) {
     PowerUps()[0]->GetArea(area);
     // Player 1's contact circle is centred 32 pixels right of and 64 below its position.
     g_Game->m_Player1->SetPosition(area[0] - 32, area[1] - 64);
-    game->Frame();
+    game.Frame();
     EXPECT_EQ(g_Game->GetState(), Enter(kScoreTally));
     // Nothing was drawn: the tally adds the whole draw bonus, 2 x 100.
     const std::int32_t score = g_Game->m_Score;
-    game->Frame();
+    game.Frame();
     EXPECT_EQ(g_Game->GetState(), kScoreTally);
     EXPECT_EQ(g_Game->m_Score, score + 200);
   }
@@ -167,7 +160,7 @@ TEST_F(BonusLevelTest, ARetryAddsTheObjectsAgainBesideTheOldOnesAndKeepsTheExit)
   // A restart: the break-block rows make no new blocks, everything else is added again.
   g_Game->m_Restart = 1;
   g_Game->SetState(Enter(kBonusLevel1));
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), kBonusLevel1);
   EXPECT_EQ(cAutoList<cHint>::Count(), c.hints + 2);
   EXPECT_EQ(PowerUps().size(), c.powerUps + 4);
@@ -181,7 +174,7 @@ TEST_F(BonusLevelTest, WithoutTriggersTheBonusLevelHasNoExit) {
   PlayIntoBonus(kCases[1]);
   cAutoList<cTrigger>::DeleteAll();
   g_Game->SetState(Enter(kBonusLevel2));
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), kBonusLevel2);
   // The bonus level's own power-ups come after the exit is chosen: none of them becomes one.
   const std::vector<cPowerUp*> powerUps = PowerUps();
@@ -190,30 +183,20 @@ TEST_F(BonusLevelTest, WithoutTriggersTheBonusLevelHasNoExit) {
 }
 
 // The start points on the game's own maps: player 1 stands on open floor there and stays alive.
-class BonusOnGameMapsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game = std::make_unique<HeadlessGame>(assets.root);
-    game->Start();
-    ASSERT_NE(g_Game, nullptr);
-  }
-  void TearDown() override { game.reset(); }
-  LevelAssets assets;
-  std::unique_ptr<HeadlessGame> game;
-};
+class BonusOnGameMapsTest : public LevelAssetsGameTest {};
 
 TEST_F(BonusOnGameMapsTest, PlayerOneStandsOnTheFloorAtEachStartPoint) {
   for (const BonusCase& c : kCases) {
     SCOPED_TRACE(c.bonus);
     g_Game->SetState(Enter(c.from));
-    game->Frame();
+    game.Frame();
     ASSERT_EQ(g_Game->GetState(), c.from) << "the host level did not load";
     ASSERT_GT(g_Game->m_LevelWidth, c.startX + 64) << "the host level is too narrow for the start point";
     ASSERT_GT(g_Game->m_LevelHeight, c.startY + 96) << "the host level is too low for the start point";
     PowerUpBlack();
-    game->Frame();
+    game.Frame();
     ASSERT_EQ(g_Game->GetState(), c.bonus);
-    game->Frames(30);
+    game.Frames(30);
     ASSERT_NE(g_Game->m_Player1, nullptr);
     EXPECT_FALSE(g_Game->m_Player1->IsDead());
     EXPECT_EQ(g_Game->m_Player1->GetX(), c.startX);

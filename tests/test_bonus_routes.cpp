@@ -57,13 +57,13 @@ int HostFlag(std::int32_t host) { return host == states::kGrass3 ? cGame::kGrass
 TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTally) {
   const cBonusRoute& r = GetParam();
   g_Game->SetState(states::Enter(r.host));
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), r.host);
   const int beatenBefore = g_Game->m_LevelsBeaten, positionBefore = g_Game->m_OverworldPosition;
   ASSERT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0);
   const std::vector<plat::InputFrame> route = ReadRoute(RoutePath(r.route));
   ASSERT_FALSE(route.empty());
-  for (const plat::InputFrame& f : route) game->platform.input.Queue(f);
+  for (const plat::InputFrame& f : route) game.platform.input.Queue(f);
   bool bonus = false;
   float timeLeft = 0.0f;
   for (std::size_t i = 0; i < route.size() + 5; ++i) {
@@ -71,7 +71,7 @@ TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTall
       bonus = true;
       timeLeft = TimeLeft();
     }
-    game->Frame();
+    game.Frame();
     if (bonus && g_Game->GetState() != r.bonus) break;
   }
   EXPECT_TRUE(bonus) << "the black power-up never led to the bonus level";
@@ -80,11 +80,11 @@ TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTall
   EXPECT_GE(timeLeft, 0.4f * 254.0f);
   std::printf("[ route ] %s: bonus exit with %.1f s of 254 s left\n", r.route, timeLeft);
 
-  for (int i = 0; i < 10 && g_Game->GetState() != states::kScoreTally; ++i) game->Frame();
+  for (int i = 0; i < 10 && g_Game->GetState() != states::kScoreTally; ++i) game.Frame();
   ASSERT_EQ(g_Game->GetState(), states::kScoreTally);
   EXPECT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0) << "the bonus exit counted the host as beaten";
-  ScreenSteps(*game).Click(400, 475);  // "Continue", 150 x 50 at (325, 450)
-  for (int i = 0; i < 10 && g_Game->GetState() != states::kOverworld; ++i) game->Frame();
+  ScreenSteps(game).Click(400, 475);  // "Continue", 150 x 50 at (325, 450)
+  for (int i = 0; i < 10 && g_Game->GetState() != states::kOverworld; ++i) game.Frame();
   EXPECT_EQ(g_Game->GetState(), states::kOverworld);
   EXPECT_EQ(g_Game->m_Completed[HostFlag(r.host)], 0) << "the tally's Continue counted the host as beaten";
   EXPECT_EQ(g_Game->m_LevelsBeaten, beatenBefore);

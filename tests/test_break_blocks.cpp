@@ -213,7 +213,7 @@ TEST_F(BreakBlockRetry, IntactAndWornBlocksAreSolidAgainAndDugOnesStayOpen) {
   // Dug frame by frame at 60 frames a second: block 3 to 20, block 4 away.
   auto dig = [&](cBreakBlock* b, int frames) {
     for (int f = 0; f < frames; ++f) {
-      game->platform.clock.AdvanceCounts(world_test::kFrameCounts);
+      game.platform.clock.AdvanceCounts(world_test::kFrameCounts);
       b->Wear();
       g_FrameTimer->Tick();
     }
@@ -247,10 +247,10 @@ using BonusLevelBreakBlocks = LevelGameTest;
 TEST_F(BonusLevelBreakBlocks, AfterARetryTheDigFindsTheBlockThatClosedTheCell) {
   constexpr std::int32_t kColumn = 18, kRow = 40;  // the second of the row of four at (544, 1280)
   g_Game->SetState(states::Enter(states::kGrass3));
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), states::kGrass3);
   PowerUpBlack();
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), states::kBonusLevel1);
   const cTile* cell = g_TileMap->GetCell(kColumn, kRow);
 
@@ -259,16 +259,16 @@ TEST_F(BonusLevelBreakBlocks, AfterARetryTheDigFindsTheBlockThatClosedTheCell) {
     for (cEnemy* e : cAutoList<cEnemy>::All()) e->m_Active = 0;  // the pen nearby would reach player 1
     cPlayer* p = g_Game->m_Player1;
     p->SetPosition(kColumn * 32 + 16 - p->m_BoxOffsetX, kRow * 32 - p->m_BoxOffsetY - p->m_HalfHeight);
-    game->Frames(3);
+    game.Frames(3);
     EXPECT_TRUE(p->IsGrounded());
     PowerUpBrown();
-    game->platform.input.Press(keys::kKeyS);
+    game.platform.input.Press(keys::kKeyS);
     int frames = 0;
     while (cell->GetSurface() == kSurfaceBreakBlock && frames < 200) {
-      game->Frame();
+      game.Frame();
       ++frames;
     }
-    game->platform.input.Release(keys::kKeyS);
+    game.platform.input.Release(keys::kKeyS);
     return frames;
   };
   // The break blocks alone, seen with the cell at the screen's top-left corner: pixels drawn over it.
@@ -283,7 +283,7 @@ TEST_F(BonusLevelBreakBlocks, AfterARetryTheDigFindsTheBlockThatClosedTheCell) {
   EXPECT_EQ(drawnOverCell(), 0);
 
   g_Game->m_Player1->SetDead(true);
-  for (int f = 0; f < 400 && g_Game->m_Player1->IsDead(); ++f) game->Frame();
+  for (int f = 0; f < 400 && g_Game->m_Player1->IsDead(); ++f) game.Frame();
   ASSERT_EQ(g_Game->GetState(), states::kBonusLevel1);
   ASSERT_FALSE(g_Game->m_Player1->IsDead());
   ASSERT_EQ(g_Game->m_Restart, 0);
@@ -294,7 +294,7 @@ TEST_F(BonusLevelBreakBlocks, AfterARetryTheDigFindsTheBlockThatClosedTheCell) {
   EXPECT_EQ(digFrames(), 60);
   EXPECT_EQ(drawnOverCell(), 0);
   EXPECT_FALSE(cell->HasShape());
-  game->Frames(30);
+  game.Frames(30);
   EXPECT_GT(g_Game->m_Player1->GetY(), kRow * 32) << "through the open cell";
 }
 

@@ -31,7 +31,7 @@ std::uint32_t Pack(int x, int y) {
 
 // A started game in a state that neither updates nor draws buttons, with a 150 x 150 texture whose three
 // 50-pixel bands are red (normal), green (hover) and blue (pressed).
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
     std::vector<std::uint32_t> pixels(150 * 150);
@@ -40,15 +40,13 @@ class ButtonTest : public ::testing::Test {
         pixels[y * 150 + x] = y < 50 ? kNormalColour : (y < 100 ? kHoverColour : kPressedColour);
     std::filesystem::create_directories(assets.root + "/assets/textures");
     ASSERT_TRUE(plat::SavePng(assets.root + "/assets/textures/bands.png", pixels.data(), 150, 150, true));
-    game = std::make_unique<HeadlessGame>(assets.root);
-    game->Start();
+    ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
     ASSERT_NE(g_GUIManager, nullptr);
     g_Game->SetState(1);
-    game->Frame();
+    game.Frame();
     g_GUIManager->RemoveAllButDefault();
     g_Fired.clear();
   }
-  void TearDown() override { game.reset(); }
 
   cGUIButton* Add(Command command, int x, int y) {
     return g_GUIManager->AddButton("", command, x, y, "bands.png", 150, 150);
@@ -61,7 +59,7 @@ class ButtonTest : public ::testing::Test {
     frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
     frame.dy = y - static_cast<std::int16_t>(now >> 16);
     if (held) frame.buttons = {0};
-    game->platform.input.Queue(frame);
+    game.platform.input.Queue(frame);
     g_InputManager->Update();
     g_GUIManager->Update();
   }
@@ -73,12 +71,9 @@ class ButtonTest : public ::testing::Test {
     g_GUIManager->DrawAll();
     g_Renderer->EndFrame(true);
     std::vector<std::uint32_t> frame;
-    game->platform.graphics->ReadBack(frame);
+    game.platform.graphics->ReadBack(frame);
     return frame[static_cast<std::size_t>(y) * plat::kFrameWidth + x] | 0xFF000000u;
   }
-
-  LevelAssets assets;
-  std::unique_ptr<HeadlessGame> game;
 };
 
 TEST(PointInRect, TheBorderIsOutside) {
@@ -181,7 +176,7 @@ TEST_F(ButtonTest, FramesShowTheNormalHoverAndPressedPictures) {
   // Buttons stay on the screen wherever the camera is.
   g_Renderer->GetCamera()->x = 500;
   g_Renderer->GetCamera()->y = 300;
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(PixelAfterDraw(175, 125), kHoverColour);
 }
 
@@ -190,9 +185,9 @@ TEST_F(ButtonTest, TheDefaultCommandReportsThatItIsMissing) {
   EXPECT_EQ(button->GetCallback(), &CallbackNotSet);
   Step(150, 120, true);
   Step(150, 120, false);
-  ASSERT_EQ(game->platform.messageBox.boxes.size(), 1u);
-  EXPECT_EQ(game->platform.messageBox.boxes[0].text, "Callback function not set.");
-  EXPECT_EQ(game->platform.messageBox.boxes[0].caption, "This is an error!");
+  ASSERT_EQ(game.platform.messageBox.boxes.size(), 1u);
+  EXPECT_EQ(game.platform.messageBox.boxes[0].text, "Callback function not set.");
+  EXPECT_EQ(game.platform.messageBox.boxes[0].caption, "This is an error!");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(CameraTest, LevelPlayScrollsAWideLevel) {
   g_Game->SetState(kGrass1);
   g_Game->m_LevelCountdown->Start(200.0f);
   g_Game->m_BebosInLevel = 1;
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(Camera()->x, g_Game->m_Player1->GetX() - 400);
   EXPECT_GT(Camera()->x, 0);
 }
@@ -189,7 +189,7 @@ TEST_F(VersusCameraTest, ZoomsOutWhenThePlayersDriftApartAndNeverMoves) {
   g_Game->m_LevelCountdown->Start(200.0f);
   g_Game->m_Player1->SetPosition(0, 100);
   g_Game->m_Player2->SetPosition(1500, 100);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_ZoomOut, 1);
   EXPECT_FLOAT_EQ(g_CameraZoom, 7.0f);
 }

@@ -32,7 +32,7 @@ class CollectibleTest : public HudLevelTest {
   void LoadWith(const std::string& bebos) { Load(OpenLevel(30, 20, PlayerAt(200, 512) + bebos)); }
   int ZavePlays() {
     int n = 0;
-    for (const auto& e : game->platform.audio.EventsOf(plat::RecordingAudio::Event::kPlay)) {
+    for (const auto& e : game.platform.audio.EventsOf(plat::RecordingAudio::Event::kPlay)) {
       const std::string& path = e.name;
       n += path.size() >= 8 && path.compare(path.size() - 8, 8, "Zave.mp3") == 0 ? 1 : 0;
     }
@@ -44,7 +44,7 @@ TEST_F(CollectibleTest, PickupScoresAtOnceCountsOnArrivalAndCompletesFourSeconds
   LoadWith(ZaveAt(212, 540));
   ASSERT_EQ(g_Game->m_BebosInLevel, 1);
   cCollectible* zave = Bebos().at(0);
-  game->Frame();
+  game.Frame();
   EXPECT_TRUE(zave->IsCollected());
   EXPECT_EQ(g_Game->m_Score, 100);
   EXPECT_EQ(g_Game->m_LevelScore, 100);
@@ -53,15 +53,15 @@ TEST_F(CollectibleTest, PickupScoresAtOnceCountsOnArrivalAndCompletesFourSeconds
   // The last one: player 1 is out of the enemies' reach and the keys stop.
   EXPECT_EQ(g_Game->m_Player1->m_Active, 0);
   EXPECT_EQ(g_Game->m_ControlsEnabled, 0);
-  game->Frames(5);
+  game.Frames(5);
   EXPECT_EQ(g_Game->m_Score, 100);  // touched again, collected once
   EXPECT_EQ(ZavePlays(), 1);
 
-  game->Pass(1.5);
+  game.Pass(1.5);
   EXPECT_FALSE(zave->GetFigure()->IsInWorld());
   int frames = 0;
   while (g_Game->m_BebosCollected == 0 && frames < 200) {
-    game->Frame();
+    game.Frame();
     ++frames;
   }
   EXPECT_EQ(g_Game->m_BebosCollected, 1);
@@ -70,16 +70,16 @@ TEST_F(CollectibleTest, PickupScoresAtOnceCountsOnArrivalAndCompletesFourSeconds
   EXPECT_TRUE(zave->GetBurst()->IsVisible());
   EXPECT_EQ(zave->GetBurst()->GetX(), 460);
   // The level is beaten 4 s after the counter reached the total.
-  game->Pass(3.9);
+  game.Pass(3.9);
   EXPECT_EQ(g_Game->GetState(), kGrass1);
-  game->Pass(0.2);
+  game.Pass(0.2);
   EXPECT_EQ(g_Game->GetState(), Enter(kOverworld));
 }
 
 TEST_F(CollectibleTest, CounterTextRisesOnlyWhenTheFigureArrives) {
   LoadWith(ZaveAt(212, 540) + ZaveAt(900, 100));
   const Frame before = RenderAt(0, 40);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(RenderAt(0, 40).Diff(before, 400, 7, 550, 50), 0);  // still "Bebos: 0/2"
   g_Game->m_BebosCollected = 1;
   EXPECT_GT(RenderAt(0, 40).Diff(before, 400, 7, 550, 50), 20);
@@ -91,7 +91,7 @@ TEST_F(CollectibleTest, FigureFliesStraightToTheCounter) {
   LoadWith(ZaveAt(900, 100));
   cCollectible* zave = Bebos().at(0);
   zave->Collect(1);
-  game->platform.clock.AdvanceSeconds(1.6);
+  game.platform.clock.AdvanceSeconds(1.6);
   zave->Update();
   ASSERT_EQ(zave->GetState(), cCollectible::kFlying);
   zave->GetFigure()->SetPosition(440, 200);
@@ -111,7 +111,7 @@ TEST_F(CollectibleTest, FigureFliesStraightToTheCounter) {
 // The last Zave taken while an earlier figure is still flying is not yet the last one counted.
 TEST_F(CollectibleTest, LastZaveWhileAnotherFliesKeepsTheControls) {
   LoadWith(ZaveAt(212, 540) + ZaveAt(900, 100));
-  game->Frame();
+  game.Frame();
   Bebos().at(1)->Collect(1);
   EXPECT_EQ(g_Game->m_ControlsEnabled, 1);
   EXPECT_EQ(g_Game->m_Player1->m_Active, 1);
@@ -206,7 +206,7 @@ TEST_F(CollectibleTest, ExtraLivesAndScoreLimits) {
   g_Game->m_Score = 900;
   g_Game->m_ExtraLivesAwarded = 0;
   g_Game->m_Lives = 5;
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_Score, 1000);
   EXPECT_EQ(g_Game->m_Lives, 6);
 }

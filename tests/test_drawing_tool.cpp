@@ -71,7 +71,7 @@ class DrawingToolTest : public LevelGameTest {
     g_Game->m_MeterEnabled = 1;
     g_Game->m_LevelCountdown->Start(301.0f);
     g_Game->m_BebosInLevel = 1;
-    game->Frames(90);
+    game.Frames(90);
     ASSERT_TRUE(P1()->m_Grounded);
     tool = g_Game->m_DrawingTool;
   }
@@ -80,7 +80,7 @@ class DrawingToolTest : public LevelGameTest {
 
   // The left button as the next read of the input manager sees it.
   void Hold(bool held) {
-    game->platform.input.mouse.buttons[0] = held ? 0x80 : 0;
+    game.platform.input.mouse.buttons[0] = held ? 0x80 : 0;
     g_InputManager->Update();
   }
   // Puts the cursor where the world point lies under the current camera.
@@ -174,8 +174,8 @@ TEST_F(DrawingToolTest, ADragThroughTheFrameLoopDrawsOneFrameBehindTheMouse) {
     cInputManager::SetMousePos(static_cast<std::uint16_t>(x - camera.x) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y - camera.y)) << 16));
     plat::InputFrame input;
     if (held) input.buttons = {0};
-    game->platform.input.Queue(input);
-    game->Frame();
+    game.platform.input.Queue(input);
+    game.Frame();
   };
   const std::int32_t drawsLeft = g_Game->m_DrawsLeft;
   frame(40, 40, true);
@@ -367,9 +367,9 @@ class DrawnBlockLife : public DrawingToolTest {
                                (static_cast<std::uint32_t>(static_cast<std::uint16_t>(80 - camera.y)) << 16));
     plat::InputFrame held;
     held.buttons = {0};
-    game->platform.input.Queue(held);
-    game->Pass(0.25);
-    game->platform.input.Queue(plat::InputFrame());
+    game.platform.input.Queue(held);
+    game.Pass(0.25);
+    game.platform.input.Queue(plat::InputFrame());
     EXPECT_EQ(cAutoList<cDrawBlock>::Count(), 1u);
     return cell;
   }
@@ -378,15 +378,15 @@ class DrawnBlockLife : public DrawingToolTest {
 
 TEST_F(DrawnBlockLife, ABlockFadesOverItsLastHalfSecondAndGivesItsCellBackAfterFourSeconds) {
   cTile* cell = DrawOne();
-  for (int i = 0; i < 14; ++i) game->Pass(0.25);  // 3.5 s
+  for (int i = 0; i < 14; ++i) game.Pass(0.25);  // 3.5 s
   ASSERT_EQ(cAutoList<cDrawBlock>::Count(), 1u);
   EXPECT_EQ(Alpha(), 0xFFu);
-  game->Pass(0.25);  // 0.25 s left
+  game.Pass(0.25);  // 0.25 s left
   ASSERT_EQ(cAutoList<cDrawBlock>::Count(), 1u);
   EXPECT_EQ(Alpha(), 128u);
   EXPECT_EQ(cell->GetType(), cTile::kDrawnBlockType);
   EXPECT_TRUE(cell->HasShape());
-  game->Pass(0.25);  // 4 s: gone in the same frame
+  game.Pass(0.25);  // 4 s: gone in the same frame
   EXPECT_EQ(cAutoList<cDrawBlock>::Count(), 0u);
   EXPECT_EQ(cell->GetType(), cTile::kEmptyType);
   EXPECT_FALSE(cell->HasShape());
@@ -397,20 +397,20 @@ TEST_F(DrawnBlockLife, ABlockFadesOverItsLastHalfSecondAndGivesItsCellBackAfterF
 
 TEST_F(DrawnBlockLife, APausedLevelDoesNotAgeItsBlocks) {
   cTile* cell = DrawOne();
-  for (int i = 0; i < 14; ++i) game->Pass(0.25);  // 0.5 s left
-  game->Pass(0.125);  // 0.375 s left: fading
+  for (int i = 0; i < 14; ++i) game.Pass(0.25);  // 0.5 s left
+  game.Pass(0.125);  // 0.375 s left: fading
   const std::uint32_t alpha = Alpha();
   EXPECT_EQ(alpha, 192u);
   g_Game->PauseLevel();
-  for (int i = 0; i < 4; ++i) game->Pass(10.0);
+  for (int i = 0; i < 4; ++i) game.Pass(10.0);
   ASSERT_EQ(cAutoList<cDrawBlock>::Count(), 1u);
   EXPECT_EQ(Alpha(), alpha);  // solid and half faded through the pause
   EXPECT_TRUE(cell->HasShape());
   g_Game->ResumeLevel();
-  game->Pass(0.25);  // 0.125 s left
+  game.Pass(0.25);  // 0.125 s left
   ASSERT_EQ(cAutoList<cDrawBlock>::Count(), 1u);
   EXPECT_EQ(Alpha(), 64u);
-  game->Pass(0.125);
+  game.Pass(0.125);
   EXPECT_EQ(cAutoList<cDrawBlock>::Count(), 0u);
 }
 
@@ -427,7 +427,7 @@ TEST_F(DrawingToolTest, StandingStillRechargesTheMeterAfterASecondAndInTheTutori
     P1()->m_IdleTimer.Restart();
     std::vector<std::int32_t> drawn;
     for (int i = 0; i < 6; ++i) {
-      game->Pass(0.25);
+      game.Pass(0.25);
       drawn.push_back(tool->GetBlocksDrawn());
     }
     // The idle timer at 0.25, 0.5, 0.75, 1.0, 1.25, 1.5 s.
@@ -437,9 +437,9 @@ TEST_F(DrawingToolTest, StandingStillRechargesTheMeterAfterASecondAndInTheTutori
 
     // Walking for longer than a second gives nothing back.
     const std::int32_t before = tool->GetBlocksDrawn();
-    game->platform.input.Press(keys::kKeyA);
-    game->Frames(70);
-    game->platform.input.Release(keys::kKeyA);
+    game.platform.input.Press(keys::kKeyA);
+    game.Frames(70);
+    game.platform.input.Release(keys::kKeyA);
     ASSERT_FALSE(P1()->IsDead());
     EXPECT_EQ(tool->GetBlocksDrawn(), before);
     ClearBlocks();

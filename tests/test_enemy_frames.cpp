@@ -49,9 +49,9 @@ class EnemyFrames : public LevelGameTest {
   }
   std::vector<std::uint32_t> Shot(const std::string& name) {
     std::vector<std::uint32_t> pixels;
-    game->platform.graphics->ReadBack(pixels);
+    game.platform.graphics->ReadBack(pixels);
     if (const char* dir = std::getenv("PLUMQUILL_SHOT_DIR")) {
-      game->platform.graphics->WritePng(std::string(dir) + "/" + name + ".png");
+      game.platform.graphics->WritePng(std::string(dir) + "/" + name + ".png");
     }
     return pixels;
   }
@@ -70,7 +70,7 @@ class EnemyFrames : public LevelGameTest {
 
 TEST_F(EnemyFrames, EachKindIsDrawnWhereItStands) {
   Start("<Player x=\"16\" y=\"480\"/>\n");
-  game->Frames(2);
+  game.Frames(2);
   const std::vector<std::uint32_t> empty = Shot("enemies-empty");
 
   Start(
@@ -82,7 +82,7 @@ TEST_F(EnemyFrames, EachKindIsDrawnWhereItStands) {
   const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
       {100, -270}, {370, 65}, {596, 136}, {300, 480}, {520, 480}};
   EXPECT_EQ(placed, expected);
-  game->Frames(2);
+  game.Frames(2);
   const std::vector<std::uint32_t> full = Shot("enemies");
   ASSERT_EQ(full.size(), empty.size());
   // The tape roll on the spider's pivot, its body hanging 335 pixels below.
@@ -97,7 +97,7 @@ TEST_F(EnemyFrames, EachKindIsDrawnWhereItStands) {
 
   // A quarter swing later the body is up to the right, about (290, 167) from the pivot, where its
   // contact circle is.
-  game->Frames(155);
+  game.Frames(155);
   const std::vector<std::uint32_t> swung = Shot("enemies-swung");
   cEnemy* spider = nullptr;
   for (cEnemy* e : cAutoList<cEnemy>::All()) {
@@ -114,19 +114,19 @@ TEST_F(EnemyFrames, EachKindIsDrawnWhereItStands) {
 
 TEST_F(EnemyFrames, ABeatenPenShowsItsCap) {
   Start("<Player x=\"16\" y=\"480\"/>\n");
-  game->Frames(2);
+  game.Frames(2);
   const std::vector<std::uint32_t> empty = Shot("enemies-none");
   Start("<Player x=\"16\" y=\"480\"/>\n<BlackPen x=\"300\" y=\"480\"/>\n<RedPen x=\"520\" y=\"480\"/>\n");
-  game->Frames(2);
+  game.Frames(2);
   cPlayer* p1 = g_Game->m_Player1;
   p1->SetColour(kCrayonRed);
   for (cEnemy* e : cAutoList<cEnemy>::All()) {
     p1->SetPosition(e->GetX(), e->GetY());
-    game->Frame();
+    game.Frame();
     EXPECT_TRUE(e->IsDead());
   }
   p1->SetPosition(16, 480);
-  game->Frames(20);
+  game.Frames(20);
   const std::vector<std::uint32_t> beaten = Shot("enemies-beaten");
   for (cEnemy* e : cAutoList<cEnemy>::All()) {
     const bool red = dynamic_cast<cRedPen*>(e->m_Behavior) != nullptr;

@@ -24,7 +24,7 @@ class HudTest : public HudLevelTest {
     HudLevelTest::SetUp();
     // A Zave far off keeps the level uncleared, so the clear banner stays hidden.
     Load(OpenLevel(30, 20, PlayerAt(200, 500) + ZaveAt(900, 100)));
-    game->Frames(3);
+    game.Frames(3);
   }
   cPlayer* P1() { return g_Game->m_Player1; }
   // Player 1's sprite on the screen with the camera at (0, 40).
@@ -119,7 +119,7 @@ TEST_F(HudTest, GaugeShrinksTowardItsEndAndIsTintedWithTheCrayon) {
   EXPECT_GT(full.Diff(none, middle + 2, 5, 600 + barWidth - 4, 40), 50);
 
   P1()->SetColour(kCrayonRed);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_MeterGauge->GetBar()->GetColour(), kCrayonRed);
   EXPECT_EQ(g_Game->m_LifeIcon->GetColour(), kCrayonRed);
   EXPECT_EQ(g_Game->m_CursorTile->GetColour(), kCrayonRed);
@@ -271,7 +271,7 @@ class CursorTest : public HudLevelTest {
 
 TEST_F(CursorTest, NoDrawCursorOverRefusedCellsOnly) {
   Load(LevelOf(30, 20, PlayerAt(200, 500) + ZaveAt(900, 100), CursorCell));
-  game->Frames(2);
+  game.Frames(2);
   g_Game->m_DrawingTool->Reset(40);
   g_Game->m_Paused = 0;
   EXPECT_EQ(NoDrawPixels(ScreenX(10), ScreenY(5), 0, 40), 0);  // open cell
@@ -292,7 +292,7 @@ TEST_F(CursorTest, NoDrawCursorOverRefusedCellsOnly) {
 // Outside the level there is no cell: left of a narrow level, and beyond the level's right end.
 TEST_F(CursorTest, NoDrawCursorOutsideTheLevel) {
   Load(OpenLevel(20, 19, PlayerAt(200, 400) + ZaveAt(500, 100)));
-  game->Frames(2);
+  game.Frames(2);
   g_Game->m_DrawingTool->Reset(40);
   EXPECT_EQ(NoDrawPixels(200, 200, -80, 8), 0);
   EXPECT_GT(NoDrawPixels(0, 0, -80, 8), 30);  // left of the level

@@ -241,7 +241,7 @@ TEST_F(LevelFilesTest, OverworldFloorCarriesEverySpawnBelowItsDoor) {
   }
   // Played: the crayon stands still on the floor where the overworld puts it.
   g_Game->SetState(states::Enter(states::kOverworld));
-  game->Frames(60);
+  game.Frames(60);
   ASSERT_EQ(g_Game->GetState(), states::kOverworld);
   EXPECT_EQ(g_Game->m_Player1->GetY() + 96, 896);
 }
@@ -295,7 +295,7 @@ TEST_P(LevelRouteTest, RecordedRouteFinishesTheLevelWithTimeToSpare) {
   const std::string path = RoutePath(entry->file);
   const std::vector<plat::InputFrame> route = ReadRoute(path);
   ASSERT_FALSE(route.empty()) << path;
-  const cRouteResult result = PlayRoute(*game, GetParam(), route);
+  const cRouteResult result = PlayRoute(game, GetParam(), route);
   EXPECT_TRUE(result.completed) << entry->file << ": " << result.bebos << " Bebos of " << g_Game->m_BebosInLevel
                                 << " after " << result.frames << " frames";
   EXPECT_GE(result.timeLeft, 0.4f * entry->countdownSeconds) << entry->file;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -118,15 +117,12 @@ std::vector<Door> Doors() {
   return doors;
 }
 
-class LevelListTest : public ::testing::Test {
+class LevelListTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
     for (const LevelCase& level : kCases) assets.Write(std::string("assets/levels/") + level.file, StandInLevel(level.music));
-    game = std::make_unique<HeadlessGame>(assets.root);
-    game->Start();
-    ASSERT_NE(g_Game, nullptr);
+    GameTest::SetUp();
   }
-  void TearDown() override { game.reset(); }
 
   // Runs the enter step of the level state as the frame's start would.
   void Enter(std::int32_t running) {
@@ -134,12 +130,9 @@ class LevelListTest : public ::testing::Test {
     g_Game->EnterState();
   }
   bool Playing(const std::string& file) const {
-    const std::vector<std::string> files = game->platform.audio.PlayingFiles();
+    const std::vector<std::string> files = game.platform.audio.PlayingFiles();
     return std::find(files.begin(), files.end(), file) != files.end();
   }
-
-  LevelAssets assets;
-  std::unique_ptr<HeadlessGame> game;
 };
 
 TEST_F(LevelListTest, EveryEnterSetsItsPairCountdownMeterAndMusicAndPlacesItsExtras) {
@@ -347,7 +340,7 @@ TEST_F(LevelListTest, ALevelThatFailsToLoadReturnsToTheTitleWithNothingOfItLeft)
     EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused());
     // A few frames of the broken level's state run nothing.
     g_Game->SetState(kGrass1);
-    game->Frames(3);
+    game.Frames(3);
     EXPECT_EQ(cAutoList<cEntity>::Count(), 0u);
   }
   // The next entry of the level builds it whole again: its break blocks are made anew.
@@ -369,7 +362,7 @@ TEST_F(LevelListTest, StateTableRunsEveryLevelEnterAtTheStartOfAFrame) {
   for (const LevelCase& level : kCases) {
     SCOPED_TRACE(level.file);
     g_Game->SetState(states::Enter(level.running));
-    game->Frame();
+    game.Frame();
     EXPECT_EQ(g_Game->GetState(), level.running);
     EXPECT_NE(g_Game->m_Player1, nullptr);
   }

@@ -83,8 +83,8 @@ TEST_F(LevelLoadTest, BuildsTheSkeletonLevel) {
   EXPECT_NE(g_Game->m_MusicId, 0);
   EXPECT_NE(g_Game->m_HurryMusicId, 0);
   EXPECT_NE(g_Game->m_ZaveSavedSoundId, 0);
-  EXPECT_TRUE(LoadedSound(game->platform.audio, "GrassLand.mp3"));
-  EXPECT_TRUE(LoadedSound(game->platform.audio, "TimeRunOut.mp3"));
+  EXPECT_TRUE(LoadedSound(game.platform.audio, "GrassLand.mp3"));
+  EXPECT_TRUE(LoadedSound(game.platform.audio, "TimeRunOut.mp3"));
   EXPECT_EQ(g_Game->m_BebosCollected, 0);
   EXPECT_EQ(g_Game->m_BebosInLevel, 1);  // the skeleton's one Zave
   EXPECT_EQ(g_Game->m_ControlsEnabled, 1);
@@ -203,14 +203,14 @@ TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelBehind) {
     // Level play waits for the next screen without touching anything.
     g_Game->SetState(states::kGrass1);
     const float before = g_Game->m_LevelCountdown->GetRemaining();
-    game->Frames(3);
+    game.Frames(3);
     EXPECT_EQ(g_Game->m_LevelCountdown->GetRemaining(), before);
     EXPECT_EQ(g_Game->GetState(), states::kGrass1);
-    game->Pass(5.0);  // 0 of 0 Bebos would count as cleared by now: no false completion
+    game.Pass(5.0);  // 0 of 0 Bebos would count as cleared by now: no false completion
     EXPECT_EQ(g_Game->GetState(), states::kGrass1);
     EXPECT_EQ(g_Game->m_Completed[cGame::kGrass1], 0);
   }
-  EXPECT_TRUE(game->platform.messageBox.boxes.empty());
+  EXPECT_TRUE(game.platform.messageBox.boxes.empty());
 }
 
 TEST_F(LevelLoadTest, AssetNamesThatAreNotPlainFileNamesAreNotOpened) {
@@ -227,7 +227,7 @@ TEST_F(LevelLoadTest, AssetNamesThatAreNotPlainFileNamesAreNotOpened) {
   EXPECT_EQ(Textures()->GetImage(Map()->GetTypeImage(&type)).textureId, 0u);
   EXPECT_EQ(Textures()->GetImage(g_Game->m_PictureTiles[0]->GetImage()).textureId, 0u);
   EXPECT_EQ(g_Game->m_MusicId, 0);
-  for (const auto& e : game->platform.audio.EventsOf(plat::RecordingAudio::Event::kLoad)) {
+  for (const auto& e : game.platform.audio.EventsOf(plat::RecordingAudio::Event::kLoad)) {
     EXPECT_EQ(e.name.find("C:x"), std::string::npos) << e.name;
   }
   // The rest of the level is there.
@@ -273,7 +273,7 @@ TEST_F(LevelLoadTest, NumbersOutsideTheTileRangeLoadAndPlayWithoutHarm) {
   EXPECT_EQ(Map()->GetTriangleCount(true), 2u * 4);
   g_Game->SetState(states::kGrass1);
   g_Game->m_LevelCountdown->Start(100.0f);
-  game->Frames(60);
+  game.Frames(60);
   EXPECT_NE(g_Game->m_Player1, nullptr);
 }
 
@@ -292,7 +292,7 @@ TEST_F(LevelLoadTest, ObjectsAtExtremePositionsPlayWithoutOverflow) {
   EXPECT_EQ(g_Game->m_Player1->GetY(), -1000000);
   g_Game->SetState(states::kGrass1);
   g_Game->m_LevelCountdown->Start(100.0f);
-  game->Frames(30);
+  game.Frames(30);
   EXPECT_NE(g_Game->m_Player1, nullptr);
 }
 
@@ -359,8 +359,8 @@ TEST_F(LevelLoadTest, PlayerOneComesWithItsAnimationsAndSounds) {
   EXPECT_EQ(p->m_Active, 1);
   EXPECT_NE(p->m_JumpSound, 0u);
   EXPECT_NE(p->m_SecondSound, 0u);
-  EXPECT_TRUE(LoadedSound(game->platform.audio, "jump.mp3"));
-  EXPECT_TRUE(LoadedSound(game->platform.audio, "invincible.wav"));
+  EXPECT_TRUE(LoadedSound(game.platform.audio, "jump.mp3"));
+  EXPECT_TRUE(LoadedSound(game.platform.audio, "invincible.wav"));
   // The file's Player element moved it from the new-player position.
   EXPECT_EQ(p->GetX(), 32);
   EXPECT_EQ(p->GetY(), 0);

@@ -29,13 +29,13 @@ TEST_F(LevelObjects, APlayedLevelDrawsItsObjectsAndTheBubbleOverTheHud) {
   cCannon* cannon = new cCannon(700, 300, -1.0f, -2.0f, 10.0f, 0);
   new cHintSystem(g_Game->m_Player1->GetX() + 32, g_Game->m_Player1->GetY() + 64, 60, 2);
   g_Game->SetState(states::kGrass1);
-  game->Frames(2);
+  game.Frames(2);
   for (int i = 0; i < 25; ++i) {
-    game->platform.clock.AdvanceCounts(16666667);
+    game.platform.clock.AdvanceCounts(16666667);
     worn->Wear();
     g_FrameTimer->Tick();
   }
-  game->Frames(30);
+  game.Frames(30);
 
   std::vector<std::uint32_t> frame;
   g_Renderer->GetDevice()->ReadBack(frame);

@@ -15,7 +15,6 @@
 #include "platform/headless/recording_audio.h"
 #include "support/screen_steps.h"
 #include "sound/sound_manager.h"
-#include "support/headless_game.h"
 #include "world/auto_list.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
@@ -31,14 +30,8 @@ struct ButtonLook {
   std::uint32_t labelColour;
 };
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), kTitleMenu);
-  }
   // Opens the options the way the title menu's "Options" button does.
   void OpenFromTitle() {
     steps.Click(495, 455);
@@ -63,9 +56,6 @@ class OptionsTest : public ::testing::Test {
     const std::vector<std::string> files = game.platform.audio.PlayingFiles();
     return static_cast<int>(std::count(files.begin(), files.end(), file));
   }
-
-  HeadlessGame game;
-  ScreenSteps steps{game};
 };
 
 const ButtonLook kMinus{"-", 190, 150, 50, 0xFF0000FFu};

@@ -42,9 +42,9 @@ class PauseTest : public LevelGameTest {
     g_SoundManager->Play(static_cast<std::uint32_t>(g_Game->m_MusicId));
   }
   void Press(int key) {
-    game->platform.input.Press(key);
-    game->Frame();
-    game->platform.input.Release(key);
+    game.platform.input.Press(key);
+    game.Frame();
+    game.platform.input.Release(key);
   }
   void MouseFrame(int x, int y, bool held) {
     const std::uint32_t now = cInputManager::GetMousePos();
@@ -52,15 +52,15 @@ class PauseTest : public LevelGameTest {
     frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
     frame.dy = y - static_cast<std::int16_t>(now >> 16);
     if (held) frame.buttons = {0};
-    game->platform.input.Queue(frame);
-    game->Frame();
+    game.platform.input.Queue(frame);
+    game.Frame();
   }
   void Click(int x, int y) {
     MouseFrame(x, y, false);
     MouseFrame(x, y, true);
     MouseFrame(x, y, false);
   }
-  float Master() const { return game->platform.audio.VolumeOf("master"); }
+  float Master() const { return game.platform.audio.VolumeOf("master"); }
 };
 
 TEST_F(PauseTest, EachKindOfLevelGetsItsButtons) {
@@ -154,7 +154,7 @@ TEST_F(PauseTest, RestartExitAndMainMenuLeaveThePausedLevel) {
   StartLevel();
   Press(keys::kKeyEscape);
   Click(400, 425);  // "Main Menu"
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kTitleMenu);
   EXPECT_EQ(g_Game->m_Paused, 0);
   EXPECT_FLOAT_EQ(Master(), 1.0f);

@@ -39,18 +39,18 @@ TEST_F(PowerUpTest, TriggersFireOnStrictOverlapInOrderOfCreationEveryFrame) {
   P1()->m_CircleRadius = 20;
   cTrigger far(232 + 30, 576, FireB);   // 30 pixels off: the circles only touch
   cTrigger near(232 + 29, 576, FireA);  // 29 pixels off: they meet
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Fired, std::vector<int>({1}));
   // Two under the player both fire, the older first, and again on the next frame.
   const std::int32_t area[3] = {232, 560, 10};
   far.SetArea(area);
   g_Fired.clear();
-  game->Frames(2);
+  game.Frames(2);
   EXPECT_EQ(g_Fired, std::vector<int>({2, 1, 2, 1}));
   // A dead player fires them too.
   P1()->m_Dead = 1;
   g_Fired.clear();
-  game->Frame();
+  game.Frame();
   EXPECT_FALSE(g_Fired.empty());
 }
 
@@ -73,14 +73,14 @@ TEST_F(PowerUpTest, MapPowerUpsGiveTheirColours) {
     EXPECT_EQ(powerUp->GetGlow()->GetColour(), c.colour);
     EXPECT_EQ(powerUp->GetGlow()->GetSpawnX(), 222);
     EXPECT_EQ(powerUp->GetGlow()->GetSpawnWidth(), 20);
-    game->Frame();
+    game.Frame();
     EXPECT_EQ(P1()->GetColour(), c.colour);
     EXPECT_EQ(P1()->GetSprite()->GetColour(), c.colour);
   }
   LoadWith(PowerUpAt(232, 576, "FF123456") + PowerUpAt(900, 500, "0xFF00FF00"));
-  game->Frame();
-  ASSERT_FALSE(game->platform.messageBox.boxes.empty());
-  EXPECT_EQ(game->platform.messageBox.boxes.back().text, "Callback function not set.");
+  game.Frame();
+  ASSERT_FALSE(game.platform.messageBox.boxes.empty());
+  EXPECT_EQ(game.platform.messageBox.boxes.back().text, "Callback function not set.");
   EXPECT_EQ(P1()->GetColour(), kCrayonWhite);
   // A prefixed colour text reads as colour 0.
   cAutoList<cTrigger>::First();
@@ -102,7 +102,7 @@ TEST_F(PowerUpTest, DurationsPerColourAndExpiryToWhite) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     LoadWith(PowerUpAt(232, 576, c.text));
-    game->Frame();
+    game.Frame();
     ASSERT_EQ(P1()->GetColour(), c.colour);
     // Step off the power-up and let the time run.
     cAutoList<cTrigger>::DeleteAll();
@@ -125,7 +125,7 @@ TEST_F(PowerUpTest, StandingRefillsAndAnotherColourReplaces) {
   EXPECT_EQ(P1()->GetColour(), kCrayonRed);  // 15 s on a 9 s power-up
   cAutoList<cTrigger>::DeleteAll();
   new cPowerUp(kCrayonGreen, 232, 576, PowerUpGreen);
-  game->Frame();
+  game.Frame();
   cAutoList<cTrigger>::DeleteAll();
   EXPECT_EQ(P1()->GetColour(), kCrayonGreen);
   Wait(12.5);
@@ -137,17 +137,17 @@ TEST_F(PowerUpTest, StandingRefillsAndAnotherColourReplaces) {
 // The HUD shows the whole seconds left above player 1.
 TEST_F(PowerUpTest, HudSecondsCountDown) {
   LoadWith(PowerUpAt(232, 576, "FFFF0000"));
-  game->Frame();
+  game.Frame();
   cAutoList<cTrigger>::DeleteAll();
   const Frame nine = RenderAt(0, 40);
   Shot("power-up-seconds.png");
   const int sx = P1()->GetSprite()->GetX(), sy = P1()->GetSprite()->GetY() - 40;
   // The box of the seconds, above the sprite.
   const int left = sx - 24, top = sy - 40, right = sx + 72, bottom = sy;
-  game->platform.clock.AdvanceSeconds(0.5);
+  game.platform.clock.AdvanceSeconds(0.5);
   const Frame eight = RenderAt(0, 40);
   EXPECT_GT(eight.Diff(nine, left, top, right, bottom), 20);  // 8.5 s left reads as 8
-  game->platform.clock.AdvanceSeconds(0.4);
+  game.platform.clock.AdvanceSeconds(0.4);
   EXPECT_EQ(RenderAt(0, 40).Diff(eight, left, top, right, bottom), 0);  // and so does 8.1
 }
 

@@ -19,20 +19,15 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
+#include "support/game_test.h"
 #include "world/player.h"
 
 namespace {
 
 using namespace states;
 
-class ResultScreensTest : public ::testing::Test {
+class ResultScreensTest : public FirstFrameTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-  }
   void KeyFrame(int key) { steps.KeyFrame(key); }
   void Click(int x, int y) { steps.Click(x, y); }
   std::vector<std::string> PlayedSinceMark() {
@@ -50,7 +45,6 @@ class ResultScreensTest : public ::testing::Test {
   }
   static bool White(std::uint32_t c) { return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235; }
 
-  HeadlessGame game;
   ScreenSteps steps{game};
   std::size_t mark = 0;
 };

@@ -16,7 +16,7 @@
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
+#include "support/game_test.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"
 
@@ -24,13 +24,8 @@ namespace {
 
 using namespace states;
 
-class ScoreTallyTest : public ::testing::Test {
+class ScoreTallyTest : public FirstFrameTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-  }
   void EnterTally() {
     g_Game->SetState(Enter(kScoreTally));
     game.Frame();
@@ -39,7 +34,6 @@ class ScoreTallyTest : public ::testing::Test {
   void MouseFrame(int x, int y, bool held) { steps.MouseFrame(x, y, held); }
   void KeyFrame(int key) { steps.KeyFrame(key); }
 
-  HeadlessGame game;
   ScreenSteps steps{game};
 };
 

@@ -374,7 +374,7 @@ class LevelTexts : public HudLevelTest {
     HudLevelTest::SetUp();
     // A Zave far off keeps the level uncleared, so the clear banner stays hidden.
     Load(OpenLevel(30, 20, PlayerAt(200, 500) + ZaveAt(900, 100)));
-    game->Frames(3);
+    game.Frames(3);
     g_Game->m_Lives = 5;
     g_Game->m_Score = 1234;
     g_Game->m_LevelCountdown->Start(123.9f);
@@ -412,12 +412,12 @@ class LevelTexts : public HudLevelTest {
 };
 
 TEST_F(LevelTexts, HudOfAMapLevelAndOfTheOverworld) {
-  ExpectTexts(*game, Hud("5", true));
+  ExpectTexts(game, Hud("5", true));
   g_Game->m_Lives = 0;
-  ExpectTexts(*game, Hud(nullptr, true));
+  ExpectTexts(game, Hud(nullptr, true));
   g_Game->m_Lives = 12;
   g_Game->SetState(kOverworld);
-  ExpectTexts(*game, Hud("12", false));
+  ExpectTexts(game, Hud("12", false));
 }
 
 TEST_F(LevelTexts, PowerUpSecondsAndTheEmptyMeterMessage) {
@@ -428,18 +428,18 @@ TEST_F(LevelTexts, PowerUpSecondsAndTheEmptyMeterMessage) {
     SCOPED_TRACE(c.crayon);
     g_Game->m_Player1->SetColour(c.crayon);
     g_Game->m_Player1->m_PowerUpTimer.Start(12.5f);
-    ExpectTexts(*game, Join(Hud("5", true), {Shadowed(2, "12", Rect{Sx() - 24, Sy() - 40, Sx() + 68, Sy()}, c.text,
+    ExpectTexts(game, Join(Hud("5", true), {Shadowed(2, "12", Rect{Sx() - 24, Sy() - 40, Sx() + 68, Sy()}, c.text,
                                                       kWhite, kCenter)}));
   }
   for (std::uint32_t crayon : {kCrayonWhite, kCrayonYellow, kCrayonPurple}) {
     SCOPED_TRACE(crayon);
     g_Game->m_Player1->SetColour(crayon);
-    ExpectTexts(*game, Hud("5", true));
+    ExpectTexts(game, Hud("5", true));
   }
   cDrawingTool* tool = g_Game->m_DrawingTool;
   tool->Reset(40);
   tool->Refund(-40);
-  ExpectTexts(*game, Join(Hud("5", true), {Shadowed(3, "Your crayon meter is empty.\n  Stand still to recharge it.",
+  ExpectTexts(game, Join(Hud("5", true), {Shadowed(3, "Your crayon meter is empty.\n  Stand still to recharge it.",
                                                     Rect{Sx() - 120, Sy() - 100, Sx() + 220, Sy() - 40}, 0xFFFF0000u,
                                                     0x00000000u, kCenter)}));
 }
@@ -448,11 +448,11 @@ TEST_F(LevelTexts, PauseScreenOfAMapLevelAndOfTheOverworld) {
   g_Game->m_World = 2;
   g_Game->m_Stage = 3;
   g_Game->PauseLevel();
-  ExpectTexts(*game, Join(Join(Hud("5", true), PauseButtons()),
+  ExpectTexts(game, Join(Join(Hud("5", true), PauseButtons()),
                           {PauseTitle(), InRect(4, "Level: 2 - 3", Rect{300, 160, 500, 210}, kWhite, kCenter)}));
   // No level line on the overworld.
   g_Game->SetState(kOverworld);
-  ExpectTexts(*game, Join(Join(Hud("5", false), PauseButtons()), {PauseTitle()}));
+  ExpectTexts(game, Join(Join(Hud("5", false), PauseButtons()), {PauseTitle()}));
 }
 
 TEST_F(LevelTexts, VersusShowsTheMatchTextsInsteadOfTheHud) {
@@ -469,9 +469,9 @@ TEST_F(LevelTexts, VersusShowsTheMatchTextsInsteadOfTheHud) {
       Shadowed(3, "Player 2:  7", Rect{400, 80, 600, 180}, kCrayonBlue, 0x00CC6633u, kCenter),
   };
   g_Game->m_MatchTimer = 1;
-  ExpectTexts(*game, Join({InRect(4, "Time: 41", kScreen, kBlack, kCenter)}, match));
+  ExpectTexts(game, Join({InRect(4, "Time: 41", kScreen, kBlack, kCenter)}, match));
   g_Game->m_MatchTimer = 0;
-  ExpectTexts(*game, match);
+  ExpectTexts(game, match);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/matrix.h"
 #include "platform/platform.h"
 #include "platform/raster/soft_mesh.h"
-#include "support/headless_game.h"
+#include "support/game_test.h"
 #include "world/collision/collision_manager.h"
 
 namespace {
@@ -81,14 +81,20 @@ class FlakyDevice : public plat::IGraphicsDevice {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-class TileMap : public ::testing::Test {
+// The device as a base of its own, so that it is made before the game and outlives it: the game releases
+// its meshes through it.
+struct FlakyDeviceFirst {
+  FlakyDevice device;
+};
+
+class TileMap : protected FlakyDeviceFirst, public GameTest {
  protected:
   void SetUp() override {
     device.inner = game.platform.graphics.get();
     plat::Platform bundle = game.platform.Bundle();
     bundle.graphics = &device;
     plat::Install(bundle);
-    game.Start();
+    ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
     ASSERT_NE(g_TileMap, nullptr);
     map = g_TileMap;
     textures = g_Renderer->GetTextureManager();
@@ -133,8 +139,6 @@ class TileMap : public ::testing::Test {
     return pixels[static_cast<std::size_t>(y) * plat::kFrameWidth + x];
   }
 
-  FlakyDevice device;  // outlives the game, which releases its meshes through it
-  HeadlessGame game;
   cTileMap* map = nullptr;
   cTextureManager* textures = nullptr;
 };

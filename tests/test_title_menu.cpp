@@ -15,24 +15,17 @@
 #include "platform/graphics_device.h"
 #include "platform/headless/recording_audio.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
+#include "support/game_test.h"
 #include "world/player.h"
 
 namespace {
 
-class TitleMenuTest : public ::testing::Test {
+class TitleMenuTest : public FirstFrameTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-  }
-
   void MouseFrame(int x, int y, bool held) { steps.MouseFrame(x, y, held); }
   void Click(int x, int y) { steps.Click(x, y); }
   void KeyFrame(int key) { steps.KeyFrame(key); }
 
-  HeadlessGame game;
   ScreenSteps steps{game};
 };
 

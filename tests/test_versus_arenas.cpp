@@ -61,7 +61,7 @@ class VersusArenas : public LevelGameTest {
   // Runs the frame whose enter step starts the match.
   void EnterArena() {
     g_Game->SetState(Enter(kVersusLevel));
-    game->Frame();
+    game.Frame();
   }
   cPlayer* P1() { return g_Game->m_Player1; }
   cPlayer* P2() { return g_Game->m_Player2; }
@@ -98,18 +98,18 @@ TEST_F(VersusArenas, EachIndexLoadsItsArenaWithItsCameraLimitsAndZoom) {
     EXPECT_EQ(g_Game->m_MenuDemo, 0) << "the players' keys are live again";
     ASSERT_NE(P1(), nullptr);
     ASSERT_NE(P2(), nullptr);
-    const std::vector<std::string> playing = game->platform.audio.PlayingFiles();
+    const std::vector<std::string> playing = game.platform.audio.PlayingFiles();
     EXPECT_EQ(std::count(playing.begin(), playing.end(), "GrassLand.mp3"), 1);
 
     // The versus camera holds the arena's position; players far apart zoom out up to the depth.
-    game->Frame();
+    game.Frame();
     const cPoint* camera = g_Renderer->GetCamera();
     EXPECT_EQ(camera->x, arenas[index].cameraX);
     EXPECT_EQ(camera->y, arenas[index].cameraY);
     P1()->m_Gravity = P2()->m_Gravity = 0;
     P1()->SetPosition(0, 100);
     P2()->SetPosition(1500, 100);
-    for (int i = 0; i < 60; ++i) game->Frame();
+    for (int i = 0; i < 60; ++i) game.Frame();
     EXPECT_EQ(g_CameraZoom, arenas[index].depth);
   }
 }
@@ -156,8 +156,8 @@ TEST_F(VersusArenas, TheMatchTimerStartsTheCountdownOnlyWhenOn) {
   EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused()) << "an untimed match starts no clock";
   EXPECT_EQ(g_Game->m_HurryUp, 1);
   // With no time limit the match runs on however long it lasts.
-  game->platform.clock.AdvanceSeconds(120.0);
-  game->Frames(3);
+  game.platform.clock.AdvanceSeconds(120.0);
+  game.Frames(3);
   EXPECT_EQ(g_Game->GetState(), kVersusLevel);
   EXPECT_FALSE(P1()->IsDead());
 }
@@ -169,14 +169,14 @@ TEST_F(VersusArenas, QuickPlayDrawsCrayonsAndTheNextArenaFromTheClock) {
   int arenaExpected = 0;
   for (int match = 0; match < 40; ++match) {
     SCOPED_TRACE(match);
-    game->platform.clock.AdvanceSeconds(0.137 * (match + 1));
+    game.platform.clock.AdvanceSeconds(0.137 * (match + 1));
     EnterArena();
     ASSERT_EQ(g_Game->GetState(), kVersusLevel);
     // The arena is the one drawn at the previous load (index 0 for the first).
     EXPECT_EQ(ArenaLoaded(), arenaExpected);
     arenasPlayed.insert(ArenaLoaded());
     // The draws follow srand of the clock's tick count at the load: crayon 1, crayon 2, next arena.
-    plat::Srand(game->platform.clock.TickCount());
+    plat::Srand(game.platform.clock.TickCount());
     const int c1 = static_cast<int>(RandomInt(3, 0));
     const int c2 = static_cast<int>(RandomInt(3, 0));
     const int next = static_cast<int>(RandomInt(6, 0));
@@ -203,7 +203,7 @@ TEST_F(VersusArenas, AnArenaThatCannotBeLoadedGoesBackToTheTitle) {
   EXPECT_TRUE(g_Game->m_LevelCountdown->IsPaused());
   EXPECT_EQ(P1(), nullptr);
   EXPECT_EQ(P2(), nullptr);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kTitleMenu);
 }
 
@@ -231,16 +231,16 @@ TEST_F(VersusArenas, ASeriesDecidedByAFallAndATouchEndsOnTheWinnerScreen) {
   g_Game->m_CrayonChoice[1] = 2;
   EnterArena();
   ASSERT_EQ(g_Game->GetState(), kVersusLevel);
-  game->Frames(5);
+  game.Frames(5);
   ASSERT_EQ(g_Game->GetState(), kVersusLevel);
 
   // Player 2 falls out: player 1 wins the match, and the arena is entered again.
   P2()->m_Gravity = 0;
   P2()->SetPosition(512, g_Game->m_LevelHeight + 300);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_VersusWins[0], 1);
   EXPECT_EQ(g_Game->GetState(), Enter(kVersusLevel));
-  game->Frame();
+  game.Frame();
   ASSERT_EQ(g_Game->GetState(), kVersusLevel);
   EXPECT_EQ(ArenaLoaded(), 1);
   EXPECT_EQ(g_Game->m_VersusWins[0], 1) << "the wins carry over";
@@ -252,19 +252,19 @@ TEST_F(VersusArenas, ASeriesDecidedByAFallAndATouchEndsOnTheWinnerScreen) {
   ASSERT_EQ(cAutoList<cEnemy>::Count(), 1u);
   cEnemy* pen = cAutoList<cEnemy>::Get(*cAutoList<cEnemy>::Begin());
   P2()->SetPosition(pen->GetX(), pen->GetY());
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_VersusWins[0], 2);
   EXPECT_EQ(g_Game->GetState(), Enter(kWinnerScreen));
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kWinnerScreen);
   EXPECT_EQ(g_Game->m_Player1Won, 1);
-  const std::vector<std::string> playing = game->platform.audio.PlayingFiles();
+  const std::vector<std::string> playing = game.platform.audio.PlayingFiles();
   EXPECT_EQ(std::count(playing.begin(), playing.end(), "P1wins.mp3"), 1);
 
   // "Main Menu" resets the series.
   ReturnToMainMenu();
   EXPECT_EQ(g_Game->m_VersusWins[0], 0);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kTitleMenu);
 }
 

@@ -64,7 +64,7 @@ TEST_F(VersusRules, AFallDecidesTheMatchThenTheNextMatchThenTheWinnerScreen) {
   StartMatch(2);
   ASSERT_NE(Pen(), nullptr);
   EXPECT_EQ(P2()->GetX(), 512);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kVersusLevel);
 
   // Exactly at the depth the match goes on; one pixel deeper player 2 is out.
@@ -73,7 +73,7 @@ TEST_F(VersusRules, AFallDecidesTheMatchThenTheNextMatchThenTheWinnerScreen) {
   P2()->m_VelocityY = 0.0f;
   EXPECT_FALSE(g_CollisionManager->CheckVersusRoundEnd());
   P2()->SetPosition(512, FallOutY() + 1);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_VersusWins[0], 1);
   EXPECT_EQ(g_Game->m_VersusWins[1], 0);
   EXPECT_EQ(g_Game->GetState(), Enter(kVersusLevel));
@@ -83,7 +83,7 @@ TEST_F(VersusRules, AFallDecidesTheMatchThenTheNextMatchThenTheWinnerScreen) {
   StartMatch(2);
   P2()->m_Gravity = 0;
   P2()->SetPosition(512, FallOutY() + 10);
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_VersusWins[0], 2);
   EXPECT_EQ(g_Game->GetState(), Enter(kWinnerScreen));
   EXPECT_EQ(g_Game->m_Player1Won, 1);
@@ -95,7 +95,7 @@ TEST_F(VersusRules, ATouchedEnemyKillsAndTheOtherPlayerWins) {
   StartMatch(1);
   // Player 1 walks into the pen's contact circle.
   P1()->SetPosition(Pen()->GetX(), Pen()->GetY());
-  game->Frame();
+  game.Frame();
   EXPECT_TRUE(P1()->IsDead());
   EXPECT_EQ(g_Game->m_VersusWins[1], 1);
   EXPECT_EQ(g_Game->GetState(), Enter(kWinnerScreen));
@@ -107,7 +107,7 @@ TEST_F(VersusRules, ATouchedEnemyKillsAndTheOtherPlayerWins) {
   StartMatch(3);
   P2()->SetColour(kCrayonRed);
   P2()->SetPosition(Pen()->GetX(), Pen()->GetY());
-  game->Frame();
+  game.Frame();
   EXPECT_TRUE(P2()->IsDead());
   EXPECT_FALSE(Pen()->IsDead());
   EXPECT_EQ(g_Game->m_VersusWins[0], 1);
@@ -136,7 +136,7 @@ TEST_F(VersusRules, ATimedMatchThatRunsOutCountsNoWinAndStopsItsClock) {
   StartMatch(1, true, 0.01f);
   P2()->m_Gravity = 0;
   P2()->SetPosition(512, FallOutY() + 1);  // a fall in the same frame does not count
-  game->Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->m_VersusWins[0], 0);
   EXPECT_EQ(g_Game->m_VersusWins[1], 0);
   EXPECT_EQ(g_Game->GetState(), Enter(kVersusLevel));
@@ -145,8 +145,8 @@ TEST_F(VersusRules, ATimedMatchThatRunsOutCountsNoWinAndStopsItsClock) {
 
   // Without the match timer a clock at zero ends nothing.
   StartMatch(1, false, 0.01f);
-  game->Frame();
-  game->Frame();
+  game.Frame();
+  game.Frame();
   EXPECT_EQ(g_Game->GetState(), kVersusLevel);
 }
 

@@ -22,21 +22,14 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
 #include "world/player.h"
 
 namespace {
 
 using namespace states;
 
-class VersusScreensTest : public ::testing::Test {
+class VersusScreensTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-    ASSERT_EQ(g_Game->GetState(), kTitleMenu);
-  }
   // The cursor waits in the versus menu's middle band, where its crayon stands still.
   void EnterScreen(std::int32_t screen) {
     cInputManager::SetMousePos(400u | (300u << 16));
@@ -60,9 +53,6 @@ class VersusScreensTest : public ::testing::Test {
     game.platform.graphics->ReadBack(frame.pixels);
     return frame;
   }
-
-  HeadlessGame game;
-  ScreenSteps steps{game};
 };
 
 struct ButtonRow {

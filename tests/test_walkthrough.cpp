@@ -19,18 +19,13 @@
 #include "platform/key_codes.h"
 #include "support/route_file.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
+#include "support/game_test.h"
 #include "world/player.h"
 
 namespace {
 
-class WalkthroughTest : public ::testing::Test {
+class WalkthroughTest : public FirstFrameTest {
  protected:
-  void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
-  }
   void Keys(std::vector<int> held) {
     plat::InputFrame frame;
     frame.keys = std::move(held);
@@ -38,7 +33,6 @@ class WalkthroughTest : public ::testing::Test {
     game.Frame();
   }
 
-  HeadlessGame game;
   ScreenSteps steps{game};
 };
 
@@ -98,11 +92,11 @@ std::string RouteFor(std::int32_t running) {
   return std::string(PLUMQUILL_TEST_FIXTURES) + "/routes/" + file + ".keys";
 }
 
-class WholeGameTest : public ::testing::Test {
+// A started game on level assets of its own: the level files and a save folder.
+class WholeGameTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
     // The recorded routes start from a freshly started game's cursor; their mouse moves are relative.
     m_StartCursor = cInputManager::GetMousePos();
     game.Frame();
@@ -150,8 +144,6 @@ class WholeGameTest : public ::testing::Test {
     return false;
   }
 
-  LevelAssets assets;  // the level files and a save folder of its own
-  HeadlessGame game{assets.root};
   ScreenSteps steps{game};
   std::uint32_t m_StartCursor = 0;
   int m_Frames = 0;

@@ -111,18 +111,18 @@ class HudLevelTest : public LevelGameTest {
     g_Renderer->SetWorldTransform(world);
     g_Game->Render();
     Frame frame;
-    game->platform.graphics->ReadBack(frame.pixels);
+    game.platform.graphics->ReadBack(frame.pixels);
     return frame;
   }
   // Lets the given time go by before one more frame, whose own step is a normal frame's, so nothing in
   // the level is moved by the time that passed.
   void Wait(double seconds) {
-    game->platform.clock.AdvanceSeconds(seconds);
+    game.platform.clock.AdvanceSeconds(seconds);
     g_FrameTimer->Tick();
-    game->Frame();
+    game.Frame();
   }
   // Writes the last frame when PLUMQUILL_SHOTS names a folder, so a person can look at it.
   void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("PLUMQUILL_SHOTS")) game->platform.graphics->WritePng(std::string(folder) + "/" + name);
+    if (const char* folder = std::getenv("PLUMQUILL_SHOTS")) game.platform.graphics->WritePng(std::string(folder) + "/" + name);
   }
 };

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "core/base/globals.h"
 #include "core/game.h"
+#include "support/game_test.h"
 #include "support/headless_game.h"
 
 class LevelAssets {
@@ -54,17 +54,23 @@ class LevelAssets {
   std::string root;
 };
 
+// The level assets as a base of their own, so that the folder is made before the game that starts from
+// it and removed after the game is shut down.
+struct LevelAssetsFirst {
+  LevelAssets assets;
+};
+
+// A started game on a level assets folder of its own; its files may be written before SetUp starts it.
+class LevelAssetsGameTest : protected LevelAssetsFirst, public GameTest {
+ protected:
+  LevelAssetsGameTest() : GameTest(assets.root) {}
+};
+
 // A started game standing in a level's enter step (Grass1 unless changed), ready for LoadLevel.
-class LevelGameTest : public ::testing::Test {
+class LevelGameTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
-    game = std::make_unique<HeadlessGame>(assets.root);
-    game->Start();
-    ASSERT_NE(g_Game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
     g_Game->SetState(states::Enter(states::kGrass1));
   }
-  void TearDown() override { game.reset(); }
-
-  LevelAssets assets;
-  std::unique_ptr<HeadlessGame> game;
 };

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"
+#include "support/game_test.h"
 #include "support/headless_game.h"
 
 class ScreenSteps {
@@ -59,12 +60,10 @@ class ScreenSteps {
 };
 
 // A started game on its title menu, from which each test opens the screen it looks at.
-class MenuScreenTest : public ::testing::Test {
+class MenuScreenTest : public FirstFrameTest {
  protected:
   void SetUp() override {
-    game.Start();
-    ASSERT_NE(g_Game, nullptr);
-    game.Frame();
+    ASSERT_NO_FATAL_FAILURE(FirstFrameTest::SetUp());
     ASSERT_EQ(g_Game->GetState(), states::kTitleMenu);
   }
   // Asks for the screen and runs the frame whose enter step builds it.
@@ -74,6 +73,5 @@ class MenuScreenTest : public ::testing::Test {
     ASSERT_EQ(g_Game->GetState(), screen);
   }
 
-  HeadlessGame game;
   ScreenSteps steps{game};
 };
