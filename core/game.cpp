@@ -97,8 +97,8 @@ void cGame::EnterState() {
 
 void cGame::ResetAfterEnter() {
   if (g_Renderer) {
-    m_HudFontId = static_cast<std::int32_t>(
-        g_Renderer->GetFontManager()->LoadFont("Gadzoox.ttf", false, m_HudFontSize, 0, 0));
+    m_HudFontId =
+        static_cast<std::int32_t>(g_Renderer->GetFontManager()->LoadFont("Gadzoox.ttf", false, m_HudFontSize, 0, 0));
     cTextureManager* textures = g_Renderer->GetTextureManager();
     m_CursorTile->SetImage(textures->LoadImage("newer_cursor.png", cUVRect(0.0f, 0.5f, 0.0f, 1.0f)));
     m_NoDrawCursorTile->SetImage(textures->LoadImage("newer_cursor.png", cUVRect(0.5f, 1.0f, 0.0f, 1.0f)));
@@ -151,7 +151,8 @@ void cGame::Update() {
   if (m_Paused) g_CameraZoom = 0.0f;
 
   const cPoint* camera = g_Renderer->GetCamera();
-  plat::Mat4 world = plat::MatrixTranslation(static_cast<float>(-camera->x), static_cast<float>(camera->y), g_CameraZoom);
+  plat::Mat4 world =
+      plat::MatrixTranslation(static_cast<float>(-camera->x), static_cast<float>(camera->y), g_CameraZoom);
   world.m[1][1] = -1.0f;
   g_Renderer->SetWorldTransform(world);
   StopProfile();

@@ -254,12 +254,12 @@ class cGame {
   cSprite* m_LoadingSprite = nullptr;  // core/game
   // core/progress, levels/level_load, play/{hud,level_play}, world/objects/collectible
   std::int32_t m_BebosCollected = 0, m_BebosInLevel = 0;
-  std::int32_t m_OverworldPosition = 0;    // core/{commands,save_files}, levels/level_enters
-  std::uint8_t m_FirstTimeThrough = 1;     // core/{commands,save_files}, levels/level_enters
-  std::int32_t m_OverworldBackground = 1;  // core/{commands,save_files}, levels/level_enters
-  std::int32_t m_LevelsBeaten = 0;         // core/{commands,save_files}, levels/level_enters
-  std::int32_t m_OptionsFromHub = 0;       // core/commands, frontend/options_screen
-  std::int32_t m_SaveSlot = 0;             // core/{commands,save_files}, levels/level_enters
+  std::int32_t m_OverworldPosition = 0;      // core/{commands,save_files}, levels/level_enters
+  std::uint8_t m_FirstTimeThrough = 1;       // core/{commands,save_files}, levels/level_enters
+  std::int32_t m_OverworldBackground = 1;    // core/{commands,save_files}, levels/level_enters
+  std::int32_t m_LevelsBeaten = 0;           // core/{commands,save_files}, levels/level_enters
+  std::int32_t m_OptionsFromHub = 0;         // core/commands, frontend/options_screen
+  std::int32_t m_SaveSlot = 0;               // core/{commands,save_files}, levels/level_enters
   std::uint8_t m_NewGame = 0, m_Loaded = 0;  // core/commands
   std::int32_t m_HighScore = 0;              // core/{commands,save_files}, levels/level_enters
   std::uint8_t m_TutorialDone = 0;           // core/commands
@@ -272,13 +272,13 @@ class cGame {
   std::uint8_t m_TitleMusic = 1;  // frontend/main_menu
   // levels/{level_enters,versus_arenas}, play/{hud,level_drawing,level_render}
   std::uint8_t m_MeterEnabled = 1;
-  std::int32_t m_HudFontId = 0;    // core/game, play/level_render
+  std::int32_t m_HudFontId = 0;     // core/game, play/level_render
   std::int32_t m_HudFontSize = 20;  // core/game
   // frontend/main_menu, world/collision/collision_physics_jump, world/player_controls
   std::uint8_t m_VersusJump[2] = {0, 0};
-  std::uint8_t m_Player1Won = 1;    // frontend/winner_screen, play/versus
-  std::uint8_t m_VersusResult = 0;  // frontend/main_menu, play/versus
-  std::uint8_t m_ZoomOut = 0;       // core/game, play/camera
+  std::uint8_t m_Player1Won = 1;                          // frontend/winner_screen, play/versus
+  std::uint8_t m_VersusResult = 0;                        // frontend/main_menu, play/versus
+  std::uint8_t m_ZoomOut = 0;                             // core/game, play/camera
   std::int32_t m_VersusCameraX = 0, m_VersusCameraY = 0;  // levels/versus_arenas, play/camera
   float m_ZoomOutDepth = 0.0f;                            // core/game, levels/versus_arenas
   std::int32_t m_CloseUpLimits[5] = {0, 0, 0, 0, 0};      // levels/versus_arenas, play/camera
@@ -295,10 +295,10 @@ class cGame {
   std::int32_t m_VersusLevelIndex = 0;
 
   // ---- The level run and the HUD ----
-  std::int32_t m_ZaveSavedSoundId = 0;  // levels/{level_enters,level_load}
-  std::int32_t m_MusicLevel = 10;       // core/commands, frontend/options_screen
-  std::int32_t m_ZaveMask = -1;         // core/progress, levels/level_enters, world/objects/collectible
-  std::int32_t m_TimeLeftAtDeath = 0;   // play/{hud,level_play}, world/collision/collision_contacts
+  std::int32_t m_ZaveSavedSoundId = 0;             // levels/{level_enters,level_load}
+  std::int32_t m_MusicLevel = 10;                  // core/commands, frontend/options_screen
+  std::int32_t m_ZaveMask = -1;                    // core/progress, levels/level_enters, world/objects/collectible
+  std::int32_t m_TimeLeftAtDeath = 0;              // play/{hud,level_play}, world/collision/collision_contacts
   std::int32_t m_LastZaveX = 0, m_LastZaveY = 0;   // world/objects/collectible
   cEnemy* m_TallyEnemies[2] = {nullptr, nullptr};  // frontend/score_tally
   // core/progress, levels/{level_enters,level_load,versus_arenas}, world/objects/break_block
@@ -325,8 +325,8 @@ class cGame {
   cTile* m_PauseLayer = nullptr;  // core/game, play/{level_render,pause_menu}
   cTile* m_LifeIcon = nullptr;    // core/game, play/{hud,level_play,level_setup}
   // The mouse cursor, and the cursor laid over it where drawing is refused.
-  cTile* m_CursorTile = nullptr;        // core/game, frontend/main_menu, play/{level_play,level_render}
-  cTile* m_NoDrawCursorTile = nullptr;  // core/game, play/level_render
+  cTile* m_CursorTile = nullptr;                   // core/game, frontend/main_menu, play/{level_play,level_render}
+  cTile* m_NoDrawCursorTile = nullptr;             // core/game, play/level_render
   std::int32_t m_MusicId = 0, m_HurryMusicId = 0;  // the screens and levels that play music; play/level_play
   // owns every entity: core/game, frontend/{score_tally,screen}, levels/{bonus_levels,level_load,map_objects},
   // play/level_setup

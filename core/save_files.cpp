@@ -1,9 +1,10 @@
 // The three save slots: small text files of fourteen key-line and value-line pairs.
 #include "core/save_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "core/game.h"
 #include "platform/crt.h"
@@ -12,14 +13,23 @@
 
 namespace {
 
-const char* const kKeys[kSaveRecords] = {
-    "Score:",           "Level 1-1 Beaten:",     "Level 1-2 Beaten:",   "Level 2-1 Beaten:",
-    "Level 2-2 Beaten:", "Level 3-1 Beaten:",    "Level 3-2 Beaten:",   "Overworld Position:",
-    "Overworld Background:", "First Time Through:", "Levels Beaten:",   "Extra Lives:",
-    "Lives:",           "HighScore:"};
+const char* const kKeys[kSaveRecords] = {"Score:",
+                                         "Level 1-1 Beaten:",
+                                         "Level 1-2 Beaten:",
+                                         "Level 2-1 Beaten:",
+                                         "Level 2-2 Beaten:",
+                                         "Level 3-1 Beaten:",
+                                         "Level 3-2 Beaten:",
+                                         "Overworld Position:",
+                                         "Overworld Background:",
+                                         "First Time Through:",
+                                         "Levels Beaten:",
+                                         "Extra Lives:",
+                                         "Lives:",
+                                         "HighScore:"};
 
 // Which records hold a 0/1 flag rather than an integer.
-constexpr bool kIsFlag[kSaveRecords] = {false, true, true, true, true, true, true,
+constexpr bool kIsFlag[kSaveRecords] = {false, true,  true, true,  true,  true,  true,
                                         false, false, true, false, false, false, false};
 
 cSaveWriter g_RealWriter;
@@ -141,8 +151,7 @@ void ReadSaveValues(std::FILE* stream, std::int32_t values[kSaveRecords]) {
 }
 
 bool IsEmptySavePattern(const std::int32_t v[kSaveRecords]) {
-  const bool integersZero = v[0] == 0 && v[7] == 0 && v[8] == 0 && v[10] == 0 && v[11] == 0 && v[12] == 0 &&
-                            v[13] == 0;
+  const bool integersZero = v[0] == 0 && v[7] == 0 && v[8] == 0 && v[10] == 0 && v[11] == 0 && v[12] == 0 && v[13] == 0;
   const bool flagsOne = v[1] == 1 && v[2] == 1 && v[3] == 1 && v[4] == 1 && v[5] == 1 && v[6] == 1 && v[9] == 1;
   return integersZero && flagsOne;
 }
@@ -151,10 +160,17 @@ bool IsEmptySavePattern(const std::int32_t v[kSaveRecords]) {
 void cGame::SaveGame() {
   const char* fileName = nullptr;
   switch (m_SaveSlot) {
-    case 1: fileName = "file1.sav"; break;
-    case 2: fileName = "file2.sav"; break;
-    case 3: fileName = "file3.sav"; break;
-    default: return;
+    case 1:
+      fileName = "file1.sav";
+      break;
+    case 2:
+      fileName = "file2.sav";
+      break;
+    case 3:
+      fileName = "file3.sav";
+      break;
+    default:
+      return;
   }
   const std::int32_t values[kSaveRecords] = {m_Score,
                                              m_Completed[kTutorial],

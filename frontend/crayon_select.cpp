@@ -23,8 +23,8 @@ const cScreenButton kButtons[] = {
     {"Play!", "button01.png", 525, 450, StartMultiplayerMatch, 0},
 };
 
-const cSetupScreen kScreen = {states::kCrayonSelect, kButtons, sizeof kButtons / sizeof kButtons[0],
-                              180, 280, 575, 280};
+const cSetupScreen kScreen = {
+    states::kCrayonSelect, kButtons, sizeof kButtons / sizeof kButtons[0], 180, 280, 575, 280};
 
 struct Card {
   std::uint32_t spriteColour;

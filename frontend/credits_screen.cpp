@@ -65,7 +65,8 @@ void CreateFirework() {
   rocket->SetParticleCount(kRocketParticles);
 }
 
-void DrawCreditsText(std::uint32_t font, const char* text, plat::Rect rect, std::uint32_t colour, std::uint32_t format) {
+void DrawCreditsText(std::uint32_t font, const char* text, plat::Rect rect, std::uint32_t colour,
+                     std::uint32_t format) {
   g_Renderer->GetFontManager()->DrawTextInRectShadow(font, text, &rect, colour, kBlack, format);
 }
 

@@ -23,8 +23,8 @@ const cScreenButton kButtons[] = {
     {"+", "button03.png", 430, 380, LongerMatchTime, kRed},
 };
 
-const cSetupScreen kScreen = {states::kMatchSettings, kButtons, sizeof kButtons / sizeof kButtons[0],
-                              168, 264, 568, 264};
+const cSetupScreen kScreen = {
+    states::kMatchSettings, kButtons, sizeof kButtons / sizeof kButtons[0], 168, 264, 568, 264};
 
 constexpr std::uint32_t kNoShadow = 0x00000000u;
 

@@ -22,7 +22,6 @@ constexpr std::uint32_t kTitleFont = 1;
 constexpr std::uint32_t kLabelFont = 3;
 constexpr std::uint32_t kValueFont = 4;
 
-
 struct OptionsButton {
   const char* label;
   std::int32_t x, y;

@@ -1,10 +1,11 @@
 // The score tally after a bonus level: the level's points and draw bonus go into the score, and the
 // screen shows the sums while the crayon and two black pens walk across it row by row.
+#include "frontend/score_tally.h"
+
 #include "core/base/globals.h"
 #include "core/commands.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "frontend/score_tally.h"
 #include "frontend/screen.h"
 #include "graphics/colours.h"
 #include "graphics/font_manager.h"

@@ -45,6 +45,6 @@ void cGame::RenderTutorialPrompt() {
   const plat::Rect rect{0, 400, 750, 600};
   // The shadow's alpha is 0: it is not seen.
   g_Renderer->GetFontManager()->DrawTextInRectShadow(kPromptFont, "\n\n\nOR", &rect, kBlack, 0x00CC6633u,
-                                                      cFontManager::kCenter);
+                                                     cFontManager::kCenter);
   g_GUIManager->DrawAll();
 }

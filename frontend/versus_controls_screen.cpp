@@ -2,8 +2,6 @@
 #include "core/game.h"
 #include "frontend/controls_picture.h"
 
-void cGame::EnterMultiplayerControls() {
-  EnterControlsPicture(*this, "controls_multi.png", states::kVersusControls);
-}
+void cGame::EnterMultiplayerControls() { EnterControlsPicture(*this, "controls_multi.png", states::kVersusControls); }
 void cGame::UpdateMultiplayerControls() { UpdateControlsPicture(); }
 void cGame::RenderMultiplayerControls() { RenderControlsPicture(*this); }

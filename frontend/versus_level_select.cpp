@@ -20,8 +20,8 @@ const cScreenButton kButtons[] = {
     {"Pick Crayon", "button01.png", 525, 450, GoToCrayonSelect, 0},
 };
 
-const cSetupScreen kScreen = {states::kVersusLevelSelect, kButtons, sizeof kButtons / sizeof kButtons[0],
-                              168, 330, 568, 330};
+const cSetupScreen kScreen = {
+    states::kVersusLevelSelect, kButtons, sizeof kButtons / sizeof kButtons[0], 168, 330, 568, 330};
 
 struct Preview {
   const char* picture;

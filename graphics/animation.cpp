@@ -169,8 +169,8 @@ void cAnimationManager::Restart(cAnimState* state, std::uint32_t id) {
   if (cAnimation* record = Find(id)) record->Restart(state);
 }
 
-void cAnimationManager::Draw(cAnimState* state, std::uint32_t id, std::int32_t x, std::int32_t y,
-                             std::uint32_t colour, float angle, float scaleX, float scaleY, std::uint8_t mirror) {
+void cAnimationManager::Draw(cAnimState* state, std::uint32_t id, std::int32_t x, std::int32_t y, std::uint32_t colour,
+                             float angle, float scaleX, float scaleY, std::uint8_t mirror) {
   if (cAnimation* record = Find(id)) record->Draw(state, x, y, colour, angle, scaleX, scaleY, mirror);
 }
 

@@ -17,10 +17,10 @@ extern cTextureManager* g_AnimTextureManager;
 // One drawable's playback of an animation. Copying copies all four fields (the copy's timer counts from
 // the same start).
 struct cAnimState {
-  cTimer timer;               // time on the current frame; running from when the state is made
-  std::uint32_t frame = 0;    // index of the current frame
-  std::uint8_t stopped = 0;   // paused, or a limited animation that has finished
-  std::uint8_t plays = 0;     // wraps from the last frame back to the first so far
+  cTimer timer;              // time on the current frame; running from when the state is made
+  std::uint32_t frame = 0;   // index of the current frame
+  std::uint8_t stopped = 0;  // paused, or a limited animation that has finished
+  std::uint8_t plays = 0;    // wraps from the last frame back to the first so far
 };
 
 class cAnimation {

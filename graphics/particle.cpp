@@ -39,8 +39,8 @@ void cParticle::SetColour(std::uint32_t colour) {
   // rand() % 2v - v for blue, then green, then red.
   std::uint32_t result = colour & 0xFF000000u;
   for (int shift = 0; shift <= 16; shift += 8) {
-    const std::int32_t jitter =
-        static_cast<std::int32_t>(RandomInt(static_cast<std::uint32_t>(2 * variance), static_cast<std::uint32_t>(-variance)));
+    const std::int32_t jitter = static_cast<std::int32_t>(
+        RandomInt(static_cast<std::uint32_t>(2 * variance), static_cast<std::uint32_t>(-variance)));
     const std::int32_t channel = static_cast<std::int32_t>((colour >> shift) & 0xFFu) + jitter;
     result |= ClampChannel(channel) << shift;
   }
@@ -102,6 +102,7 @@ void cParticle::Restart() {
 
   SetColour(m_Owner->GetColour());
   const std::uint32_t fadeBase = m_Owner->GetFadeBase();
-  m_Fade = static_cast<std::uint8_t>(RandomInt(static_cast<std::uint32_t>(2.5f * static_cast<float>(fadeBase)), fadeBase));
+  m_Fade =
+      static_cast<std::uint8_t>(RandomInt(static_cast<std::uint32_t>(2.5f * static_cast<float>(fadeBase)), fadeBase));
   m_Speed = m_Owner->GetSpeed();
 }

@@ -1,7 +1,6 @@
-#include "graphics/particle.h"
-
 #include <utility>
 
+#include "graphics/particle.h"
 #include "platform/crt.h"
 
 namespace {

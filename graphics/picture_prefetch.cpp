@@ -90,7 +90,8 @@ std::size_t cPicturePrefetch::Begun() {
 
 std::size_t cPicturePrefetch::Made() {
   std::lock_guard<std::mutex> lock(m_Mutex);
-  return static_cast<std::size_t>(std::count_if(m_Begun.begin(), m_Begun.end(), [](const Job& job) { return job.done; }));
+  return static_cast<std::size_t>(
+      std::count_if(m_Begun.begin(), m_Begun.end(), [](const Job& job) { return job.done; }));
 }
 
 void cPicturePrefetch::Work() {
@@ -112,7 +113,8 @@ void cPicturePrefetch::MakeNext(std::unique_lock<std::mutex>& lock) {
   bool outOfMemory = false;
   try {
     plat::Image image;
-    if (plat::LoadTextureImage(nullptr, job.picture.hostPath, image, &stamp)) texture = m_Device->CreateTexture(std::move(image));
+    if (plat::LoadTextureImage(nullptr, job.picture.hostPath, image, &stamp))
+      texture = m_Device->CreateTexture(std::move(image));
   } catch (const std::bad_alloc&) {
     outOfMemory = true;  // handed to the game's thread when it takes the picture
   }

@@ -172,9 +172,9 @@ void cRenderer::BuildQuad(plat::Vertex* quad, const cUVRect& uv, const plat::Rec
 void cRenderer::RotateQuad(plat::Vertex* quad, const plat::Rect& dest, float angle) {
   const float cx = static_cast<float>(static_cast<std::int64_t>(dest.left) + dest.right) * 0.5f;
   const float cy = static_cast<float>(static_cast<std::int64_t>(dest.top) + dest.bottom) * 0.5f;
-  const plat::Mat4 turn = plat::MatrixMultiply(
-      plat::MatrixMultiply(plat::MatrixTranslation(-cx, -cy, 0.0f), plat::MatrixRotationZ(-angle)),
-      plat::MatrixTranslation(cx, cy, 0.0f));
+  const plat::Mat4 turn =
+      plat::MatrixMultiply(plat::MatrixMultiply(plat::MatrixTranslation(-cx, -cy, 0.0f), plat::MatrixRotationZ(-angle)),
+                           plat::MatrixTranslation(cx, cy, 0.0f));
   for (int i = 0; i < 4; ++i) {
     const plat::Vec3 p = plat::Vec3TransformCoord(plat::Vec3{quad[i].x, quad[i].y, quad[i].z}, turn);
     quad[i].x = p.x;

@@ -9,7 +9,9 @@
 #include "platform/matrix.h"
 #include "platform/types.h"
 
-namespace plat { class IWindow; }
+namespace plat {
+class IWindow;
+}
 class cTextureManager;
 class cAnimationManager;
 class cTileMap;
@@ -44,8 +46,8 @@ class cRenderer {
   void SetWorldTransform(const plat::Mat4& world);
 
   // One textured (or, without a texture, plain) quad over the integer destination rectangle.
-  void DrawQuad(plat::ITexture* texture, const cUVRect& uv, const plat::Rect& dest, std::uint32_t colour,
-                float angle, std::uint8_t mirror);
+  void DrawQuad(plat::ITexture* texture, const cUVRect& uv, const plat::Rect& dest, std::uint32_t colour, float angle,
+                std::uint8_t mirror);
   // The four corners of a quad in fan order (top left, top right, bottom right, bottom left), shifted by
   // half a pixel so that texel centres land on pixel centres; mirror swaps left and right u.
   static void BuildQuad(plat::Vertex* quad, const cUVRect& uv, const plat::Rect& dest, std::uint32_t colour,

@@ -42,8 +42,8 @@ bool cImage::operator==(const cImage& other) const {
 
 bool cImage::operator<(const cImage& other) const {
   const float mine[6] = {rect.left, rect.right, rect.top, rect.bottom, width, height};
-  const float theirs[6] = {other.rect.left, other.rect.right, other.rect.top,
-                           other.rect.bottom, other.width, other.height};
+  const float theirs[6] = {other.rect.left,   other.rect.right, other.rect.top,
+                           other.rect.bottom, other.width,      other.height};
   if (textureId != other.textureId) return textureId < other.textureId;
   for (int i = 0; i < 6; ++i) {
     if (mine[i] != theirs[i]) return mine[i] < theirs[i];
@@ -125,8 +125,9 @@ void cTextureManager::Prefetch(const std::vector<std::string>& fileNames) {
     const auto held = m_Reserved.find(picture.path);
     return held != m_Reserved.end() ? held->second : 0;
   };
-  std::stable_sort(pictures.begin() + 1, pictures.end(),
-                   [&bytes](const cPicturePrefetch::Picture& a, const cPicturePrefetch::Picture& b) { return bytes(a) > bytes(b); });
+  std::stable_sort(
+      pictures.begin() + 1, pictures.end(),
+      [&bytes](const cPicturePrefetch::Picture& a, const cPicturePrefetch::Picture& b) { return bytes(a) > bytes(b); });
   plat::IGraphicsDevice* device = m_Renderer->GetDevice();
   if (m_Prefetch && m_Prefetch->Device() != device) {
     m_PrefetchTakenBefore += m_Prefetch->Taken();
@@ -146,8 +147,8 @@ void cTextureManager::Reserve(const std::string& path, const std::string& hostPa
   if (m_Reserved.count(path) != 0) return;
   int width = 0, height = 0;
   if (!plat::PngSize(hostPath, width, height) || !plat::PictureFits(width, height)) return;
-  const std::size_t bytes = static_cast<std::size_t>(plat::NextPowerOfTwo(width)) * plat::NextPowerOfTwo(height) *
-                            sizeof(std::uint32_t);
+  const std::size_t bytes =
+      static_cast<std::size_t>(plat::NextPowerOfTwo(width)) * plat::NextPowerOfTwo(height) * sizeof(std::uint32_t);
   m_Reserved.emplace(path, bytes);
   m_ReservedBytes += bytes;
 }
@@ -184,8 +185,9 @@ std::uint32_t cTextureManager::LoadTexture(std::string fileName) {
   }
   if (!texture) return 0;
   const auto id = static_cast<std::uint32_t>(m_Textures.size());
-  const cTexture& made = m_Textures[id] = cTexture{texture, path, static_cast<std::uint32_t>(texture->Width()),
-                                                   static_cast<std::uint32_t>(texture->Height()), stamp, ++m_Uses};
+  const cTexture& made = m_Textures[id] = cTexture{
+      texture, path,    static_cast<std::uint32_t>(texture->Width()), static_cast<std::uint32_t>(texture->Height()),
+      stamp,   ++m_Uses};
   m_LoadedBytes += Bytes(made);
   TrimKept();
   return id;
@@ -198,8 +200,7 @@ plat::ITexture* cTextureManager::TakeKept(const std::string& path, plat::FileSta
   m_KeptBytes -= Bytes(texture);
   m_Kept.erase(kept);
   // The file changed or went since the texture was made: it is read again (or found missing).
-  if (DisplayMode() != m_Fullscreen || !plat::StampPicture(plat::Get().files, path, stamp) ||
-      stamp != texture.stamp) {
+  if (DisplayMode() != m_Fullscreen || !plat::StampPicture(plat::Get().files, path, stamp) || stamp != texture.stamp) {
     texture.texture->Release();
     return nullptr;
   }

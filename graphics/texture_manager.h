@@ -25,8 +25,8 @@ struct cTexture {
   std::string path;                   // folder + file name, lower-cased
   std::uint32_t width = 0;            // the texture's size: the file's rounded up to powers of two
   std::uint32_t height = 0;
-  plat::FileStamp stamp;              // the file as it was read
-  std::uint64_t lastUse = 0;          // the manager's count of loads at its last load
+  plat::FileStamp stamp;      // the file as it was read
+  std::uint64_t lastUse = 0;  // the manager's count of loads at its last load
 };
 
 struct cImage {
@@ -65,8 +65,8 @@ class cTextureManager {
   std::uint32_t GetTextureHeight(std::uint32_t textureId) const;
 
   // The image with its top-left corner at (x, y), scaled, tinted, turned about its centre and mirrored.
-  void DrawImage(std::uint32_t imageId, std::int32_t x, std::int32_t y, std::uint32_t colour, float angle,
-                 float scaleX, float scaleY, std::uint8_t mirror);
+  void DrawImage(std::uint32_t imageId, std::int32_t x, std::int32_t y, std::uint32_t colour, float angle, float scaleX,
+                 float scaleY, std::uint8_t mirror);
 
   // Lets go of every texture but texture 0 and forgets every image but image 0. The textures are kept
   // for a later load; after a change of the renderer's display mode they are released, with every kept
@@ -75,10 +75,10 @@ class cTextureManager {
 
   // Starts decoding the named pictures on a few threads (given in the order the loads will ask for them:
   // the first begins first, then the largest), except those loaded or kept already; a later call queues
-  // its names ahead of those not begun. Their textures are made on those threads too; a load of one of them takes its texture, waiting
-  // for it if need be, the same texture as without. At most kPrefetchWindow are made ahead of the loads.
-  // The named textures loaded or kept already count as just used, and room in the budget is made for
-  // the others before they are decoded.
+  // its names ahead of those not begun. Their textures are made on those threads too; a load of one of them takes its
+  // texture, waiting for it if need be, the same texture as without. At most kPrefetchWindow are made ahead of the
+  // loads. The named textures loaded or kept already count as just used, and room in the budget is made for the others
+  // before they are decoded.
   void Prefetch(const std::vector<std::string>& fileNames);
   // Stops the decoding and drops every prefetched picture no load took.
   void EndPrefetch();
@@ -126,7 +126,7 @@ class cTextureManager {
   std::map<std::uint32_t, cTexture> m_Textures;
   std::map<std::uint32_t, cImage> m_Images;
   std::map<cImage, std::uint32_t> m_ImageIds;  // every image without a NaN, to its id
-  std::map<std::string, cTexture> m_Kept;  // by path
+  std::map<std::string, cTexture> m_Kept;      // by path
   std::size_t m_KeptBytes = 0;
   std::size_t m_LoadedBytes = 0;
   std::map<std::string, std::size_t> m_Reserved;  // by path

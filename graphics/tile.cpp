@@ -22,7 +22,7 @@ struct cTile::cExtra {
   }
 
   std::uint32_t id = 0;
-  cAnimState anim;                          // running from when the record is made
+  cAnimState anim;  // running from when the record is made
 };
 
 cTile::cTile(std::uint32_t id, std::int32_t type) : cTile(cCellTag{}, type) {

@@ -68,7 +68,7 @@ class cTileMap {
   cRenderer* m_Renderer;
   std::vector<std::uint32_t> m_TypeImages;
   std::uint32_t m_Width = 1, m_Height = 1;
-  cTile m_Blank;  // the blank cell every working cell is reset to
+  cTile m_Blank;                        // the blank cell every working cell is reset to
   plat::ITexture* m_Tileset = nullptr;  // owned by the texture manager
   plat::IMesh* m_Background = nullptr;
   plat::IMesh* m_Foreground = nullptr;

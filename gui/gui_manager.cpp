@@ -31,9 +31,8 @@ cGUIManager::~cGUIManager() {
   }
 }
 
-cGUIButton* cGUIManager::AddButton(const std::string& label, const Command& command, std::int32_t x,
-                                   std::int32_t y, const std::string& textureFile, std::uint32_t width,
-                                   std::uint32_t height) {
+cGUIButton* cGUIManager::AddButton(const std::string& label, const Command& command, std::int32_t x, std::int32_t y,
+                                   const std::string& textureFile, std::uint32_t width, std::uint32_t height) {
   cTextureManager* textures = m_Renderer ? m_Renderer->GetTextureManager() : nullptr;
   std::uint32_t normal = 0, hover = 0, pressed = 0;
   if (textures) {

@@ -17,8 +17,8 @@ bool IsHeld(std::uint8_t state) { return (state & kHeld) != 0; }
 
 // Adds in 16-bit arithmetic, wrapping as the cursor's own width does.
 std::int16_t Add16(std::int16_t a, std::int32_t b) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint16_t>(a) +
-                                                              static_cast<std::uint16_t>(b)));
+  return static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(static_cast<std::uint16_t>(a) + static_cast<std::uint16_t>(b)));
 }
 
 std::uint32_t Pack(std::int32_t x, std::int32_t y) {
@@ -172,9 +172,7 @@ bool cInputManager::MouseButtonDown(std::uint8_t button) {
   return g_InputManager && g_InputManager->ButtonHeld(button);
 }
 
-bool cInputManager::MouseButtonUp(std::uint8_t button) {
-  return g_InputManager && !g_InputManager->ButtonHeld(button);
-}
+bool cInputManager::MouseButtonUp(std::uint8_t button) { return g_InputManager && !g_InputManager->ButtonHeld(button); }
 
 bool cInputManager::MouseButtonPressed(std::uint8_t button) {
   return g_InputManager && g_InputManager->ButtonPressed(button);

@@ -9,7 +9,9 @@
 #include "platform/key_codes.h"
 #include "platform/types.h"
 
-namespace plat { class IWindow; }
+namespace plat {
+class IWindow;
+}
 
 class cInputManager {
  public:

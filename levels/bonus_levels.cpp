@@ -68,10 +68,9 @@ struct cBonusLevel {
 const cBreakRowAt kBonus1Rows[] = {{1056, 1376, 3}, {544, 1280, 4}};
 
 const cEnemyAt kBonus1Enemies[] = {
-    {kEnemyBlackPen, 1408, 1472}, {kEnemyBlackPen, 640, 1472}, {kEnemyBlackPen, 96, 32},
-    {kEnemyBlackPen, 608, 448},   {kEnemyBlackPen, 480, 1184}, {kEnemyBlackPen, 1312, 384},
-    {kEnemyBlackPen, 1280, 128},  {kEnemyChalk, 1120, 864},    {kEnemyChalk, 320, 64},
-    {kEnemyChalk, 608, 608},      {kEnemyChalk, 288, 672},
+    {kEnemyBlackPen, 1408, 1472}, {kEnemyBlackPen, 640, 1472}, {kEnemyBlackPen, 96, 32},    {kEnemyBlackPen, 608, 448},
+    {kEnemyBlackPen, 480, 1184},  {kEnemyBlackPen, 1312, 384}, {kEnemyBlackPen, 1280, 128}, {kEnemyChalk, 1120, 864},
+    {kEnemyChalk, 320, 64},       {kEnemyChalk, 608, 608},     {kEnemyChalk, 288, 672},
 };
 
 const cPowerUpAt kBonus1PowerUps[] = {
@@ -82,11 +81,11 @@ const cPowerUpAt kBonus1PowerUps[] = {
 };
 
 const cEnemyAt kBonus2Enemies[] = {
-    {kEnemyRedPen, 1056, 512},    {kEnemyRedPen, 5024, 96},     {kEnemyRedPen, 6752, 512},
-    {kEnemyBlackPen, 1184, 384},  {kEnemyBlackPen, 1696, 512},  {kEnemyBlackPen, 2720, 512},
-    {kEnemyBlackPen, 3712, 512},  {kEnemyBlackPen, 3968, 384},  {kEnemyBlackPen, 4576, 384},
-    {kEnemyBlackPen, 4768, 224},  {kEnemyBlackPen, 4960, 96},   {kEnemyBlackPen, 5664, 96},
-    {kEnemyBlackPen, 6016, 224},  {kEnemyBlackPen, 6368, 416},  {kEnemyChalk, 7872, 320},
+    {kEnemyRedPen, 1056, 512},     {kEnemyRedPen, 5024, 96},    {kEnemyRedPen, 6752, 512},
+    {kEnemyBlackPen, 1184, 384},   {kEnemyBlackPen, 1696, 512}, {kEnemyBlackPen, 2720, 512},
+    {kEnemyBlackPen, 3712, 512},   {kEnemyBlackPen, 3968, 384}, {kEnemyBlackPen, 4576, 384},
+    {kEnemyBlackPen, 4768, 224},   {kEnemyBlackPen, 4960, 96},  {kEnemyBlackPen, 5664, 96},
+    {kEnemyBlackPen, 6016, 224},   {kEnemyBlackPen, 6368, 416}, {kEnemyChalk, 7872, 320},
     {kEnemyPaperPlane, 4288, 512},
 };
 
@@ -102,13 +101,26 @@ constexpr std::size_t Count(const T (&)[N]) {
   return N;
 }
 
-const cBonusLevel kBonus1 = {"level1bonus.vekl", 2, 2, states::kBonusLevel1, {160, 1472}, {1072, 1248},
-                             {352, 1376}, kBonus1Rows, Count(kBonus1Rows), kBonus1Enemies,
-                             Count(kBonus1Enemies), nullptr, 0, kBonus1PowerUps, Count(kBonus1PowerUps)};
+const cBonusLevel kBonus1 = {
+    "level1bonus.vekl",    2,           2,           states::kBonusLevel1, {160, 1472},
+    {1072, 1248},          {352, 1376}, kBonus1Rows, Count(kBonus1Rows),   kBonus1Enemies,
+    Count(kBonus1Enemies), nullptr,     0,           kBonus1PowerUps,      Count(kBonus1PowerUps)};
 
-const cBonusLevel kBonus2 = {"level2bonus.vekl", 3, 2, states::kBonusLevel2, {416, 512}, {7824, 384},
-                             {256, 384}, nullptr, 0, kBonus2Enemies, Count(kBonus2Enemies), kBonus2Conveyors,
-                             Count(kBonus2Conveyors), kBonus2PowerUps, Count(kBonus2PowerUps)};
+const cBonusLevel kBonus2 = {"level2bonus.vekl",
+                             3,
+                             2,
+                             states::kBonusLevel2,
+                             {416, 512},
+                             {7824, 384},
+                             {256, 384},
+                             nullptr,
+                             0,
+                             kBonus2Enemies,
+                             Count(kBonus2Enemies),
+                             kBonus2Conveyors,
+                             Count(kBonus2Conveyors),
+                             kBonus2PowerUps,
+                             Count(kBonus2PowerUps)};
 
 void EnterBonusLevel(cGame& game, const cBonusLevel& level) {
   // The earlier level's map, pictures, sounds, effects and objects stay.

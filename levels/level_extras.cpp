@@ -38,16 +38,32 @@ constexpr cLevelExtra SaveDoor(std::int32_t x, std::int32_t y, std::uint32_t col
   return {eExtraKind::kSaveDoor, x, y, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0, colour, command, 0, 0, 0};
 }
 constexpr cLevelExtra LevelDoor(std::int32_t flag, std::int32_t doorX, Command command, std::int32_t beatenLook,
-                                std::int32_t notBeatenLook, std::int32_t signX, std::int32_t world,
-                                std::int32_t stage, std::int32_t style, std::int32_t text) {
-  return {eExtraKind::kLevelDoor, doorX, kOverworldDoorY, 0, notBeatenLook, world, stage, style, text, 0.0f, 0.0f,
-          0.0f, 0, 0, command, flag, beatenLook, signX};
+                                std::int32_t notBeatenLook, std::int32_t signX, std::int32_t world, std::int32_t stage,
+                                std::int32_t style, std::int32_t text) {
+  return {eExtraKind::kLevelDoor,
+          doorX,
+          kOverworldDoorY,
+          0,
+          notBeatenLook,
+          world,
+          stage,
+          style,
+          text,
+          0.0f,
+          0.0f,
+          0.0f,
+          0,
+          0,
+          command,
+          flag,
+          beatenLook,
+          signX};
 }
 
 const cLevelExtra kTutorialExtras[] = {
-    BreakRow(6176, 512, 5),     BreakRow(6208, 672, 4),     Bubble(192, 800, 300, 0),   Bubble(1344, 640, 250, 1),
-    Bubble(2496, 640, 300, 6),  Bubble(3712, 416, 250, 2),  Bubble(5632, 576, 150, 3),  Bubble(6080, 416, 100, 4),
-    Bubble(6464, 416, 100, 7),  Bubble(6912, 544, 150, 5),
+    BreakRow(6176, 512, 5),    BreakRow(6208, 672, 4),    Bubble(192, 800, 300, 0),  Bubble(1344, 640, 250, 1),
+    Bubble(2496, 640, 300, 6), Bubble(3712, 416, 250, 2), Bubble(5632, 576, 150, 3), Bubble(6080, 416, 100, 4),
+    Bubble(6464, 416, 100, 7), Bubble(6912, 544, 150, 5),
 };
 
 const cLevelExtra kGrass1Extras[] = {BreakRow(1408, 2208, 4), BreakRow(800, 512, 4), BreakRow(1280, 1824, 7)};
@@ -84,11 +100,15 @@ const cLevelExtra kOverworldExtras[] = {
 };
 
 const cLevelExtra kHubExtras[] = {
-    Sign(0, 32, 256, 0, 0, 5, 4),   Door(96, 384, kGreen, StartTutorial),
-    Sign(0, 640, 256, 0, 0, 10, 3), Door(704, 384, kOrange, OpenOptions),
-    Sign(0, 336, 128, 0, 0, 11, 5), Sign(0, 224, 256, 0, 0, 4, 1),
+    Sign(0, 32, 256, 0, 0, 5, 4),
+    Door(96, 384, kGreen, StartTutorial),
+    Sign(0, 640, 256, 0, 0, 10, 3),
+    Door(704, 384, kOrange, OpenOptions),
+    Sign(0, 336, 128, 0, 0, 11, 5),
+    Sign(0, 224, 256, 0, 0, 4, 1),
     Door(288, 384, kRed, StartNewGameSlot1),
-    Sign(0, 448, 256, 0, 0, 6, 2),  SaveDoor(512, 384, kBlue, LoadSaveSlot1),
+    Sign(0, 448, 256, 0, 0, 6, 2),
+    SaveDoor(512, 384, kBlue, LoadSaveSlot1),
 };
 
 struct cExtrasOfLevel {
@@ -103,8 +123,8 @@ constexpr cExtrasOfLevel Of(std::int32_t running, const cLevelExtra (&extras)[N]
 }
 
 const cExtrasOfLevel kExtras[] = {
-    Of(kTutorial, kTutorialExtras), Of(kGrass1, kGrass1Extras), Of(kGrass3, kGrass3Extras),
-    Of(kDesert1, kDesert1Extras),   Of(kDesert3, kDesert3Extras), Of(kSnow1, kSnow1Extras),
+    Of(kTutorial, kTutorialExtras),   Of(kGrass1, kGrass1Extras),   Of(kGrass3, kGrass3Extras),
+    Of(kDesert1, kDesert1Extras),     Of(kDesert3, kDesert3Extras), Of(kSnow1, kSnow1Extras),
     Of(kOverworld, kOverworldExtras), Of(kLevelHub, kHubExtras),
 };
 

@@ -1,6 +1,5 @@
 #include "levels/level_file.h"
 
-
 #include "levels/tile_text.h"
 #include "platform/crt.h"
 #include "platform/xml.h"
@@ -13,9 +12,9 @@ struct NamedKind {
 };
 
 const NamedKind kHints[] = {
-    {"BlankHint", 0}, {"MovementHint", 1}, {"JumpHint", 2}, {"DrawHint", 3}, {"PowerupHint", 4},
-    {"HighJumpHint", 4}, {"DHint", 6}, {"DLHint", 11}, {"DRHint", 12}, {"LHint", 7},
-    {"RHint", 8}, {"UHint", 5}, {"ULHint", 9}, {"URHint", 10},
+    {"BlankHint", 0},    {"MovementHint", 1}, {"JumpHint", 2}, {"DrawHint", 3}, {"PowerupHint", 4},
+    {"HighJumpHint", 4}, {"DHint", 6},        {"DLHint", 11},  {"DRHint", 12},  {"LHint", 7},
+    {"RHint", 8},        {"UHint", 5},        {"ULHint", 9},   {"URHint", 10},
 };
 
 const NamedKind kEnemies[] = {

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace plat { class XmlDocument; class XmlNode; }
+namespace plat {
+class XmlDocument;
+class XmlNode;
+}  // namespace plat
 
 // What a map-object element makes.
 enum class eMapObjectKind : std::uint8_t { kPlayer, kZuzud, kZave, kPowerUp, kConveyor, kHint, kEnemy };
@@ -16,12 +19,12 @@ struct cMapObjectDesc {
   eMapObjectKind kind = eMapObjectKind::kPlayer;
   std::string name;  // the element's name
   std::int32_t x = 0, y = 0;
-  std::uint32_t colour = 0;     // Zave, Powerup
-  std::int32_t length = 0;      // Conveyor, in cells
-  std::int32_t direction = 1;   // Conveyor: 0 pushes left ("Left"), 1 pushes right
-  std::int32_t hintKind = 0;    // hints
-  std::int32_t enemyKind = 0;   // enemies
-  std::string hoverText;        // hints
+  std::uint32_t colour = 0;    // Zave, Powerup
+  std::int32_t length = 0;     // Conveyor, in cells
+  std::int32_t direction = 1;  // Conveyor: 0 pushes left ("Left"), 1 pushes right
+  std::int32_t hintKind = 0;   // hints
+  std::int32_t enemyKind = 0;  // enemies
+  std::string hoverText;       // hints
 };
 
 struct cLevelFile {

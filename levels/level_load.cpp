@@ -41,16 +41,25 @@ constexpr std::uint32_t kBannerHidden = 0x00FFFFFFu;
 
 // The pictures each entry loads before the level's tileset and background, and those it loads after them.
 const char* const kPicturesBeforeTileset[] = {
-    "loading.png",                                                         // the loading screen
-    "new_grey_sprite_sheet.png", "particle01.png", "particle02.png",       // the player
-    "break_block_sprite_sheet.png", "conveyor_belt_tiles.png", "zave_sprite_sheet.png", "draw_block.png",
-    "cannon_sprite_sheet.png", "thought_bubble.png",                       // the level objects
-    "black_pen_sprite_sheet.png", "red_pen_sprite_sheet.png", "grey_chalk_sprite_sheet.png",
-    "grey_plane_sprite_sheet.png", "grey_spider_sprite_sheet.png",         // the enemies
+    "loading.png",  // the loading screen
+    "new_grey_sprite_sheet.png",
+    "particle01.png",
+    "particle02.png",  // the player
+    "break_block_sprite_sheet.png",
+    "conveyor_belt_tiles.png",
+    "zave_sprite_sheet.png",
+    "draw_block.png",
+    "cannon_sprite_sheet.png",
+    "thought_bubble.png",  // the level objects
+    "black_pen_sprite_sheet.png",
+    "red_pen_sprite_sheet.png",
+    "grey_chalk_sprite_sheet.png",
+    "grey_plane_sprite_sheet.png",
+    "grey_spider_sprite_sheet.png",  // the enemies
 };
 const char* const kPicturesAfterTileset[] = {
-    "HUD.png", "crayongauge.png",                                                          // the HUD
-    "pauseLayer.png", "button01.png", "button07.png", "button05.png", "button04.png",      // the pause menu
+    "HUD.png",         "crayongauge.png",                                                  // the HUD
+    "pauseLayer.png",  "button01.png",    "button07.png", "button05.png", "button04.png",  // the pause menu
     "level_clear.png",                                                                     // the clear banner
 };
 
@@ -73,7 +82,6 @@ std::string AssetName(const std::string& name) { return IsPlainFileName(name) ? 
 void ClearLevelObjects(bool keepBreakBlocks) {
   DeleteLevelObjects(keepBreakBlocks ? std::uint32_t{kKeepBreakBlocks} : 0u);
 }
-
 
 // A level that cannot be built leaves nothing of the previous one behind that level play could still
 // reach: no entities, no players, no level objects, no extra solids.
@@ -180,9 +188,7 @@ void cGame::ResetLevelContents() {
 }
 
 // The level objects' pictures and animations.
-void cGame::LoadObjectResources() {
-  LoadLevelObjectTextures();
-}
+void cGame::LoadObjectResources() { LoadLevelObjectTextures(); }
 
 // A clean set of extra solids and the enemy sheets, before any enemy of the level is made.
 void cGame::LoadEnemyResources() {

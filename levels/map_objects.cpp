@@ -11,13 +11,20 @@
 
 Command PowerUpCommand(std::uint32_t colour) {
   switch (colour) {
-    case kCrayonRed: return PowerUpRed;
-    case kCrayonGreen: return PowerUpGreen;
-    case kCrayonYellow: return PowerUpYellow;
-    case kCrayonPurple: return PowerUpPurple;
-    case kCrayonBrown: return PowerUpBrown;
-    case kCrayonBlack: return PowerUpBlack;
-    default: return CallbackNotSet;
+    case kCrayonRed:
+      return PowerUpRed;
+    case kCrayonGreen:
+      return PowerUpGreen;
+    case kCrayonYellow:
+      return PowerUpYellow;
+    case kCrayonPurple:
+      return PowerUpPurple;
+    case kCrayonBrown:
+      return PowerUpBrown;
+    case kCrayonBlack:
+      return PowerUpBlack;
+    default:
+      return CallbackNotSet;
   }
 }
 

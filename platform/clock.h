@@ -24,7 +24,9 @@ class FakeClock : public IClock {
   std::int64_t UnixTime() override { return 1000000 + counter_ / frequency_; }
 
   void AdvanceCounts(std::int64_t counts) { counter_ += counts; }
-  void AdvanceSeconds(double seconds) { counter_ += static_cast<std::int64_t>(seconds * static_cast<double>(frequency_)); }
+  void AdvanceSeconds(double seconds) {
+    counter_ += static_cast<std::int64_t>(seconds * static_cast<double>(frequency_));
+  }
   void SetCounter(std::int64_t counter) { counter_ = counter; }
 
  private:

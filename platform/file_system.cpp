@@ -118,7 +118,7 @@ std::string FileSystem::Resolve(const std::string& gamePath) {
   std::string path = base_;
   bool missing = false;
   for (const std::string& part : parts) {
-    if (part == "." ) continue;
+    if (part == ".") continue;
     // Game paths never leave the asset base: refuse such a name rather than walk out of it.
     if (part == "..") return kRefusedPath;
     const std::string exact = path + "/" + part;

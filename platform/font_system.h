@@ -75,8 +75,8 @@ class IFontSystem {
   // The lines of the text as Draw places them, clipped lines included.
   virtual void Layout(IFont* font, const char* text, const Rect& rect, std::uint32_t format,
                       std::vector<TextLine>& lines) = 0;
-  virtual void Draw(IGraphicsDevice* device, IFont* font, const char* text, const Rect& rect,
-                    std::uint32_t format, Argb colour) = 0;
+  virtual void Draw(IGraphicsDevice* device, IFont* font, const char* text, const Rect& rect, std::uint32_t format,
+                    Argb colour) = 0;
 };
 
 IFontSystem* CreateFontSystem(FileSystem* files);

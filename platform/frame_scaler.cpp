@@ -17,7 +17,8 @@ void SampleMap(int from, int to, std::vector<std::int32_t>& map) {
   const std::uint64_t step = (static_cast<std::uint64_t>(from) << 16) / static_cast<std::uint64_t>(to);
   map.resize(static_cast<std::size_t>(to));
   for (int i = 0; i < to; ++i)
-    map[static_cast<std::size_t>(i)] = static_cast<std::int32_t>((step / 2 + step * static_cast<std::uint64_t>(i)) >> 16);
+    map[static_cast<std::size_t>(i)] =
+        static_cast<std::int32_t>((step / 2 + step * static_cast<std::uint64_t>(i)) >> 16);
 }
 
 // Writes count pixels of from to to with stores that go past the cache: the window's pixels are many
@@ -47,8 +48,8 @@ bool CpuHasAvx2() {
 
 // Eight picture pixels at once: eight neighbouring frame pixels loaded and moved to their lanes.
 __attribute__((target("avx2"))) void ScaleRowBlocks(const std::uint32_t* from, const std::int32_t* base,
-                                                    const std::int32_t* lanes, const std::int32_t* columns,
-                                                    int count, std::uint32_t* to, std::uint32_t keep) {
+                                                    const std::int32_t* lanes, const std::int32_t* columns, int count,
+                                                    std::uint32_t* to, std::uint32_t keep) {
   const __m256i mask = _mm256_set1_epi32(static_cast<int>(keep));
   const int blocks = count / 8;
   for (int b = 0; b < blocks; ++b) {
@@ -128,7 +129,8 @@ void FrameScaler::Present(const std::uint32_t* frame, int frameW, int frameH, st
     else
 #endif
       ScaleRowPlain(from, columns_.data(), area.w, picture, keep);
-    for (; j < area.h && rows_[static_cast<std::size_t>(j)] == sampled; ++j) StreamRow(row(area.y + j), line_.data(), targetW);
+    for (; j < area.h && rows_[static_cast<std::size_t>(j)] == sampled; ++j)
+      StreamRow(row(area.y + j), line_.data(), targetW);
   }
 #ifdef PLUMQUILL_X86
   _mm_sfence();

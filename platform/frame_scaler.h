@@ -30,7 +30,7 @@ class FrameScaler {
   // For each block of eight picture columns, the frame column it loads eight from and where each lands.
   std::vector<std::int32_t> blockBase_;
   std::vector<std::int32_t> blockLanes_;
-  bool blocks_ = false;  // every block's columns lie within eight of the frame's
+  bool blocks_ = false;              // every block's columns lie within eight of the frame's
   std::vector<std::uint32_t> line_;  // a window row being made
 };
 

@@ -53,9 +53,13 @@ struct ZeroedAllocator {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
   template <class U>
-  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
   template <class U>
-  bool operator!=(const ZeroedAllocator<U>&) const { return false; }
+  bool operator!=(const ZeroedAllocator<U>&) const {
+    return false;
+  }
 };
 
 using PixelBuffer = std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>>;
@@ -132,8 +136,8 @@ class IGraphicsDevice {
 
   // Screen-space blend of a picture (text glyphs): every pixel modulated by the colour and blended like
   // a draw, clipped to the clip rectangle and the target. No transform applies.
-  virtual HResult DrawScreenPixels(const std::uint32_t* pixels, int width, int height, int pitchPixels, int x,
-                                   int y, const Rect& clip, Argb colour) = 0;
+  virtual HResult DrawScreenPixels(const std::uint32_t* pixels, int width, int height, int pitchPixels, int x, int y,
+                                   const Rect& clip, Argb colour) = 0;
 
   // A mesh for vertexCapacity vertices (null for 0). DrawMesh draws its first primitiveCount triangles,
   // skipping the parts that lie outside the target.

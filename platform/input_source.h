@@ -19,7 +19,7 @@ enum class InputDevice { kKeyboard, kMouse };
 // The steps of opening the input devices, in the order the input manager takes them. Each can fail on
 // its own, so the manager can tell the player which one did.
 enum class InputOpenStep {
-  kCreate,               // the input system itself
+  kCreate,  // the input system itself
   kKeyboardCreate,
   kKeyboardFormat,
   kKeyboardCooperative,  // bind to the window, exclusive while it is in front
@@ -28,7 +28,7 @@ enum class InputOpenStep {
   kMouseFormat,
   kMouseCooperative,
   kMouseAcquire,
-  kMouseAttached,        // a mouse is there at all
+  kMouseAttached,  // a mouse is there at all
 };
 
 class IInputSource {

@@ -72,9 +72,15 @@ inline Mat4 MatrixLookAtLH(const Vec3& eye, const Vec3& at, const Vec3& up) {
   const Vec3 xaxis = norm(cross(up, zaxis));
   const Vec3 yaxis = cross(zaxis, xaxis);
   Mat4 r = MatrixIdentity();
-  r.m[0][0] = xaxis.x; r.m[0][1] = yaxis.x; r.m[0][2] = zaxis.x;
-  r.m[1][0] = xaxis.y; r.m[1][1] = yaxis.y; r.m[1][2] = zaxis.y;
-  r.m[2][0] = xaxis.z; r.m[2][1] = yaxis.z; r.m[2][2] = zaxis.z;
+  r.m[0][0] = xaxis.x;
+  r.m[0][1] = yaxis.x;
+  r.m[0][2] = zaxis.x;
+  r.m[1][0] = xaxis.y;
+  r.m[1][1] = yaxis.y;
+  r.m[1][2] = zaxis.y;
+  r.m[2][0] = xaxis.z;
+  r.m[2][1] = yaxis.z;
+  r.m[2][2] = zaxis.z;
   r.m[3][0] = -dot(xaxis, eye);
   r.m[3][1] = -dot(yaxis, eye);
   r.m[3][2] = -dot(zaxis, eye);

@@ -53,7 +53,8 @@ constexpr std::size_t kPngHeadBytes = 24;
 // The size in a PNG file's first bytes: the signature, then the header chunk (length, "IHDR", width,
 // height). False when they are not those of a PNG.
 bool PngHeadSize(const unsigned char (&head)[kPngHeadBytes], int& width, int& height) {
-  static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  static const unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   if (std::memcmp(head, kStart, sizeof kStart) != 0) return false;
   const auto be32 = [&head](int at) {
     return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
@@ -105,7 +106,8 @@ bool LoadPicture(const std::string& hostPath, Image& out) {
     out.pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
     const auto* base = static_cast<const std::uint8_t*>(argb->pixels);
     for (int y = 0; y < argb->h; ++y)
-      std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * argb->w, base + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+      std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * argb->w,
+                  base + static_cast<std::ptrdiff_t>(y) * argb->pitch,
                   static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t));
     SDL_UnlockSurface(argb);
   }

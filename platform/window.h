@@ -34,7 +34,10 @@ class HeadlessWindow : public IWindow {
     return true;
   }
   bool PumpOne() override {
-    if (closeRequested) { closeRequested = false; return true; }
+    if (closeRequested) {
+      closeRequested = false;
+      return true;
+    }
     return false;
   }
   void Show() override { shown = true; }

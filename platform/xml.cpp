@@ -1,8 +1,7 @@
 #include "platform/xml.h"
 
-#include <pugixml.hpp>
-
 #include <new>
+#include <pugixml.hpp>
 
 #include "platform/file_system.h"
 
@@ -38,9 +37,16 @@ std::string Narrow(const std::string& utf8) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     std::uint32_t cp = c;
     std::size_t len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    }
     if (i + len > utf8.size()) len = 1, cp = c;
     for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += len;

@@ -113,8 +113,7 @@ void cGame::UpdateTwoPlayerCamera() {
     const std::int64_t spreadX = m_CloseUpLimits[0], spreadY = m_CloseUpLimits[1];
     const std::int64_t leftX = m_CloseUpLimits[2], bottomY = m_CloseUpLimits[3], rightX = m_CloseUpLimits[4];
     const bool close = x1 - x2 <= spreadX && x2 - x1 <= spreadX && y2 - y1 <= spreadY && y1 - y2 <= spreadY &&
-                       x1 >= leftX && x2 >= leftX && x1 <= rightX && x2 <= rightX && y1 <= bottomY &&
-                       y2 <= bottomY;
+                       x1 >= leftX && x2 >= leftX && x1 <= rightX && x2 <= rightX && y1 <= bottomY && y2 <= bottomY;
     m_ZoomOut = close ? 0 : 1;
   }
   camera->x = m_VersusCameraX;

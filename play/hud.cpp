@@ -1,5 +1,7 @@
 // The HUD strip across the top of a level: lives, the crayon gauge, the clock, the Bebos and the score,
 // and the saved Bebos flying over it to their counter.
+#include "play/hud.h"
+
 #include <cstdint>
 
 #include "core/base/globals.h"
@@ -12,7 +14,6 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "platform/crt.h"
-#include "play/hud.h"
 #include "world/objects/collectible.h"
 #include "world/player.h"
 
@@ -51,10 +52,9 @@ void cGame::RenderHUD() {
     m_MeterGauge->GetCap()->Draw();
   }
   if (m_State != states::kOverworld) {
-    const std::int32_t seconds =
-        m_Player1 && m_Player1->IsDead()
-            ? m_TimeLeftAtDeath
-            : WholeSeconds(m_LevelCountdown->GetRemaining() - m_LevelCountdown->GetElapsed());
+    const std::int32_t seconds = m_Player1 && m_Player1->IsDead()
+                                     ? m_TimeLeftAtDeath
+                                     : WholeSeconds(m_LevelCountdown->GetRemaining() - m_LevelCountdown->GetElapsed());
     plat::FormatInto(text, sizeof text, "Time: %d", seconds);
     DrawHudText(text, 110, 240);
     plat::FormatInto(text, sizeof text, "Bebos: %d/%d", m_BebosCollected, m_BebosInLevel);

@@ -92,10 +92,17 @@ void RenderVersusTexts(const cGame& game) {
 void RenderPowerUpSeconds(const cGame& game) {
   std::uint32_t colour = 0;
   switch (game.m_Player1->GetSprite()->GetColour()) {
-    case kCrayonGreen: colour = 0xFF008000u; break;
-    case kCrayonRed: colour = 0xFFD70000u; break;
-    case kCrayonBrown: colour = 0xFF804000u; break;
-    default: return;
+    case kCrayonGreen:
+      colour = 0xFF008000u;
+      break;
+    case kCrayonRed:
+      colour = 0xFFD70000u;
+      break;
+    case kCrayonBrown:
+      colour = 0xFF804000u;
+      break;
+    default:
+      return;
   }
   const cTimer& timer = game.m_Player1->m_PowerUpTimer;
   char text[kTextSize];
@@ -117,8 +124,8 @@ void RenderEmptyMeterMessage(const cGame& game) {
   std::int32_t sx = 0, sy = 0;
   PlayerOnScreen(game, sx, sy);
   const plat::Rect rect = MakeRect(sx - 120, sy - 100, sx + 220, sy - 40);
-  Fonts()->DrawTextInRectShadow(kFontLarge, "Your crayon meter is empty.\n  Stand still to recharge it.", &rect,
-                                kRed, 0x00000000u, cFontManager::kCenter);
+  Fonts()->DrawTextInRectShadow(kFontLarge, "Your crayon meter is empty.\n  Stand still to recharge it.", &rect, kRed,
+                                0x00000000u, cFontManager::kCenter);
 }
 
 // The pause layer and its buttons, the title, the level's number and the plain cursor.
@@ -164,9 +171,9 @@ void RenderDrawingCursor(const cGame& game) {
   if (cell) {
     if (cell->GetType() == cTile::kDrawnBlockType && !cell->IsVisible() && inkLeft) return;
     refused = !inkLeft || cell->IsVisible() ||
-              (g_CollisionManager &&
-               g_CollisionManager->AnyEntityInRect(cell->GetX(), cell->GetY(), static_cast<std::int32_t>(cell->GetWidth()),
-                                                   static_cast<std::int32_t>(cell->GetHeight())));
+              (g_CollisionManager && g_CollisionManager->AnyEntityInRect(cell->GetX(), cell->GetY(),
+                                                                         static_cast<std::int32_t>(cell->GetWidth()),
+                                                                         static_cast<std::int32_t>(cell->GetHeight())));
   }
   if (refused) game.m_NoDrawCursorTile->Draw();
 }

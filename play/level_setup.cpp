@@ -62,7 +62,8 @@ PlayerAnimations CutPlayerAnimations() {
   a.descent = PlayerStrip(animations, sheet, 7, 10, 384);
   animations->SetLoopLimit(a.descent, 0);
   a.dig = PlayerStrip(animations, sheet, 9, 30, 480);
-  const std::uint32_t parts[3] = {PlayerStrip(animations, sheet, 8, 10, 672), PlayerStrip(animations, sheet, 8, 10, 768),
+  const std::uint32_t parts[3] = {PlayerStrip(animations, sheet, 8, 10, 672),
+                                  PlayerStrip(animations, sheet, 8, 10, 768),
                                   PlayerStrip(animations, sheet, 12, 30, 864)};
   // The death animation: 28 frames of 90 ms whose images are those of the three parts in turn.
   a.death = PlayerStrip(animations, sheet, 28, 90, 0);
@@ -158,5 +159,6 @@ void cGame::UpdateLevelObjects() {
   for (cConveyor* conveyor : cAutoList<cConveyor>::All()) conveyor->Update();
   for (cHintSystem* area : cAutoList<cHintSystem>::All()) area->Update();
   cDrawBlock::UpdateAll();
-  for (cCannon* cannon = cAutoList<cCannon>::First(); cannon; cannon = cAutoList<cCannon>::Next()) cannon->CheckPlayer();
+  for (cCannon* cannon = cAutoList<cCannon>::First(); cannon; cannon = cAutoList<cCannon>::Next())
+    cannon->CheckPlayer();
 }

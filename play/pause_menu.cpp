@@ -21,8 +21,7 @@ void AddPauseButton(const char* label, const char* texture, std::int32_t x, std:
 }  // namespace
 
 void cGame::LoadPauseMenu() {
-  m_PauseLayer->SetImage(
-      g_Renderer->GetTextureManager()->LoadImage("pauseLayer.png", cUVRect(0.0f, 1.0f, 0.0f, 1.0f)));
+  m_PauseLayer->SetImage(g_Renderer->GetTextureManager()->LoadImage("pauseLayer.png", cUVRect(0.0f, 1.0f, 0.0f, 1.0f)));
   m_PauseLayer->SetPosition(0, 0);
   m_PauseLayer->SetColour(kWhite);
 

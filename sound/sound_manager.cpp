@@ -35,8 +35,9 @@ plat::HResult cSoundManager::Init() {
   if (version < kRequiredVersion) {
     // Long enough for both eight-digit versions and the wording.
     char text[128];
-    plat::FormatInto(text, sizeof text, "Error! You are using an old version of FMOD %08x.\nThis program requires %08x.\n",
-                  static_cast<unsigned>(version), static_cast<unsigned>(kRequiredVersion));
+    plat::FormatInto(text, sizeof text,
+                     "Error! You are using an old version of FMOD %08x.\nThis program requires %08x.\n",
+                     static_cast<unsigned>(version), static_cast<unsigned>(kRequiredVersion));
     ErrorBox(text, kErrorCaption);
     return plat::kFail;
   }
@@ -151,7 +152,8 @@ void cSoundManager::StopAll() {
 
 void cSoundManager::SetGroupVolume(Group group, float volume) {
   if (!m_System) return;
-  const plat::GroupHandle handle =
-      group == kMasterGroup ? m_MasterGroup : group == kMusicGroup ? m_MusicGroup : m_EffectsGroup;
+  const plat::GroupHandle handle = group == kMasterGroup  ? m_MasterGroup
+                                   : group == kMusicGroup ? m_MusicGroup
+                                                          : m_EffectsGroup;
   if (handle) m_System->SetGroupVolume(handle, volume);
 }

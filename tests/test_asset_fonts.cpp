@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 

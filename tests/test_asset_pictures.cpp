@@ -95,7 +95,7 @@ struct Texture {
   std::string name;
   int min_w, min_h;
   unsigned checks;
-  std::vector<Rect> frames;  // every rectangle the game cuts; none means the whole picture
+  std::vector<Rect> frames;          // every rectangle the game cuts; none means the whole picture
   int screen_x = -1, screen_y = -1;  // where a menu picture is drawn: it must fit on the screen
 };
 
@@ -130,9 +130,18 @@ std::vector<Texture> Textures() {
        Join({Strip(0, 0, 32, 32, 8), Strip(0, 32, 32, 32, 8), Strip(0, 64, 32, 32, 8), Strip(0, 96, 32, 32, 8),
              Strip(0, 128, 32, 32, 8), Strip(0, 160, 32, 32, 8)})},
       {"draw_block.png", 240, 80, kNone, Join({Strip(0, 0, 40, 40, 6), Strip(0, 40, 40, 40, 6)})},
-      {"thought_bubble.png", 1024, 1024, kNone,
-       {{0, 0, 512, 256}, {0, 256, 512, 256}, {0, 512, 512, 256}, {0, 768, 512, 256},
-        {512, 0, 512, 256}, {512, 256, 512, 256}, {512, 512, 512, 256}, {512, 768, 512, 256}}},
+      {"thought_bubble.png",
+       1024,
+       1024,
+       kNone,
+       {{0, 0, 512, 256},
+        {0, 256, 512, 256},
+        {0, 512, 512, 256},
+        {0, 768, 512, 256},
+        {512, 0, 512, 256},
+        {512, 256, 512, 256},
+        {512, 512, 512, 256},
+        {512, 768, 512, 256}}},
       // Screens.
       {"main_menu.png", 800, 600, kOpaque, {}},
       {"blue_back.png", 800, 600, kOpaque, {}},
@@ -162,13 +171,13 @@ std::vector<Texture> Textures() {
       {"snowy_background_mini2.png", 1, 1, kNone, {}},
   };
   // Hint signs; the text kinds hold the text rectangle (12, 10)-(112, 120).
-  const char* pictograms[] = {"hint_movement.png", "hint_jump.png",     "hint_draw.png",       "hint_highjump.png",
-                              "hint_up.png",       "hint_down.png",     "hint_left.png",       "hint_right.png",
-                              "hint_up_left.png",  "hint_up_right.png", "hint_down_left.png",  "hint_down_right.png",
+  const char* pictograms[] = {"hint_movement.png", "hint_jump.png",     "hint_draw.png",      "hint_highjump.png",
+                              "hint_up.png",       "hint_down.png",     "hint_left.png",      "hint_right.png",
+                              "hint_up_left.png",  "hint_up_right.png", "hint_down_left.png", "hint_down_right.png",
                               "hint_no_draw.png",  "hint_exit.png"};
   for (const char* n : pictograms) t.push_back({n, 1, 1, kNone, {}});
-  const char* text_signs[] = {"hint_blank.png",          "hint_level_draw.png",    "hint_level_draw_beat.png",
-                              "hint_question.png",       "hint_draw_no_beat.png",  "hint_draw_no_beatdesert.png",
+  const char* text_signs[] = {"hint_blank.png",        "hint_level_draw.png",   "hint_level_draw_beat.png",
+                              "hint_question.png",     "hint_draw_no_beat.png", "hint_draw_no_beatdesert.png",
                               "hint_level_draw_no.png"};
   for (const char* n : text_signs) t.push_back({n, 112, 120, kNone, {}});
   // One tileset and one background per world, named by the level files.
@@ -227,7 +236,8 @@ TEST_P(AssetPictures, LoadsWithItsGeometryAndShowsEveryFrame) {
   if (t.checks & kAnimated) {
     for (size_t i = 1; i < frames.size(); ++i) {
       if (frames[i].y != frames[i - 1].y) continue;  // a new strip starts
-      EXPECT_FALSE(SameFrames(*p, frames[i - 1], frames[i])) << t.name << " frames " << i - 1 << " and " << i << " are equal";
+      EXPECT_FALSE(SameFrames(*p, frames[i - 1], frames[i]))
+          << t.name << " frames " << i - 1 << " and " << i << " are equal";
     }
   }
 }
@@ -296,16 +306,16 @@ struct Edge {
   int x, y, dx, dy;
 };
 const Edge kEdges[37] = {
-    {0, 0, 0, 0},                                                                            // (unused)
-    {32, 0, -32, 0},   {0, 32, 32, 0},   {0, 0, 0, 32},    {32, 32, 0, -32},                 // E1-E4
-    {32, 0, -32, 32},  {0, 0, 32, 32},   {0, 32, 32, -32}, {32, 32, -32, -32},               // E5-E8
-    {32, 16, -16, 16}, {16, 0, 16, 16},  {0, 16, 16, -16}, {16, 32, -16, -16},               // E9-E12
-    {16, 0, -16, 16},  {0, 16, 16, 16},  {16, 32, 16, -16}, {32, 16, -16, -16},              // E13-E16
-    {32, 16, -32, 16}, {0, 0, 32, 16},   {0, 16, 32, -16}, {32, 32, -32, -16},               // E17-E20
-    {32, 0, -32, 16},  {0, 16, 32, 16},  {0, 32, 32, -16}, {32, 16, -32, -16},               // E21-E24
-    {32, 0, -16, 32},  {16, 0, 16, 32},  {0, 32, 16, -32}, {16, 32, -16, -32},               // E25-E28
-    {16, 0, -16, 32},  {0, 0, 16, 32},   {16, 32, 16, -32}, {32, 32, -16, -32},              // E29-E32
-    {16, 0, 0, 32},    {16, 32, 0, -32}, {32, 16, -32, 0}, {0, 16, 32, 0},                   // E33-E36
+    {0, 0, 0, 0},                                                                // (unused)
+    {32, 0, -32, 0},   {0, 32, 32, 0},   {0, 0, 0, 32},     {32, 32, 0, -32},    // E1-E4
+    {32, 0, -32, 32},  {0, 0, 32, 32},   {0, 32, 32, -32},  {32, 32, -32, -32},  // E5-E8
+    {32, 16, -16, 16}, {16, 0, 16, 16},  {0, 16, 16, -16},  {16, 32, -16, -16},  // E9-E12
+    {16, 0, -16, 16},  {0, 16, 16, 16},  {16, 32, 16, -16}, {32, 16, -16, -16},  // E13-E16
+    {32, 16, -32, 16}, {0, 0, 32, 16},   {0, 16, 32, -16},  {32, 32, -32, -16},  // E17-E20
+    {32, 0, -32, 16},  {0, 16, 32, 16},  {0, 32, 32, -16},  {32, 16, -32, -16},  // E21-E24
+    {32, 0, -16, 32},  {16, 0, 16, 32},  {0, 32, 16, -32},  {16, 32, -16, -32},  // E25-E28
+    {16, 0, -16, 32},  {0, 0, 16, 32},   {16, 32, 16, -32}, {32, 32, -16, -32},  // E29-E32
+    {16, 0, 0, 32},    {16, 32, 0, -32}, {32, 16, -32, 0},  {0, 16, 32, 0},      // E33-E36
 };
 
 // Every shape: its edges (top, bottom, left wall, right wall; 0 = none) and its tile types.
@@ -315,7 +325,8 @@ struct ShapeRow {
 };
 const std::vector<ShapeRow>& Shapes() {
   static const std::vector<ShapeRow> rows = {
-      {{0, 0, 0, 0}, {{100, 100}, {107, 111}, {116, 116}, {119, 127}, {182, 183}, {198, 207}, {212, 223}, {228, 239}, {244, 255}}},
+      {{0, 0, 0, 0},
+       {{100, 100}, {107, 111}, {116, 116}, {119, 127}, {182, 183}, {198, 207}, {212, 223}, {228, 239}, {244, 255}}},
       {{1, 2, 3, 4}, {{160, 160}, {176, 176}}},
       {{1, 0, 0, 0}, {{3, 3}, {226, 227}}},
       {{0, 2, 0, 0}, {{18, 18}, {242, 243}}},
@@ -440,8 +451,8 @@ TEST_P(TilesetCells, VariantsFillTheirCellAndDifferFromThePlainCell) {
   const std::string name = GetParam() + "_tiles.png";
   const auto p = Load(name);
   ASSERT_TRUE(p) << name << ": " << IMG_GetError();
-  const std::pair<int, int> variants[] = {{216, 100}, {217, 100}, {218, 100}, {219, 100}, {220, 182},
-                                          {221, 182}, {226, 3},   {227, 3}};
+  const std::pair<int, int> variants[] = {{216, 100}, {217, 100}, {218, 100}, {219, 100},
+                                          {220, 182}, {221, 182}, {226, 3},   {227, 3}};
   for (const auto& [variant, plain] : variants) {
     const int vx = (variant % 16) * 32, vy = (variant / 16) * 32, px = (plain % 16) * 32, py = (plain / 16) * 32;
     int clear = 0, changed = 0;
@@ -450,7 +461,8 @@ TEST_P(TilesetCells, VariantsFillTheirCellAndDifferFromThePlainCell) {
         if (p->Alpha(vx + x, vy + y) != 255) ++clear;
         const uint32_t a = p->At(vx + x, vy + y), b = p->At(px + x, py + y);
         int diff = 0;
-        for (int sh = 0; sh < 24; sh += 8) diff = std::max(diff, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+        for (int sh = 0; sh < 24; sh += 8)
+          diff = std::max(diff, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
         if (diff > 40) ++changed;
       }
     EXPECT_EQ(clear, 0) << name << " type " << variant << " has see-through pixels";

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -28,30 +28,18 @@ struct SoundSpec {
 
 // Names as the game loads them (case kept), and the level music the level files name.
 const SoundSpec kSounds[] = {
-    {"Explode.wav", Kind::Effect, false},
-    {"jump.mp3", Kind::Effect, false},
-    {"invincible.wav", Kind::Effect, true},
-    {"Zave.mp3", Kind::Effect, false},
-    {"SaveZave.mp3", Kind::Effect, false},
-    {"ClickOptions.mp3", Kind::Effect, false},
-    {"ClickCredits.mp3", Kind::Effect, false},
-    {"ClickMulti.mp3", Kind::Effect, false},
-    {"P1wins.mp3", Kind::Effect, false},
-    {"P2wins.mp3", Kind::Effect, false},
-    {"TimeRunOut.mp3", Kind::Music, false},
-    {"TitlewithBrother2.mp3", Kind::Music, false},
-    {"Title.mp3", Kind::Music, false},
-    {"BytheSea.mp3", Kind::Music, false},
-    {"CreditsFinal.mp3", Kind::Music, false},
-    {"wave.mp3", Kind::Music, true},
-    {"loseBro.mp3", Kind::Music, false},
-    {"Tutorial.mp3", Kind::Music, true},
-    {"Overworld.mp3", Kind::Music, true},
-    {"LevelHub.mp3", Kind::Music, true},
-    {"GrassLand.mp3", Kind::Music, true},
-    {"DesertSands.mp3", Kind::Music, true},
-    {"SnowPeaks.mp3", Kind::Music, true},
-    {"VersusArena.mp3", Kind::Music, true},
+    {"Explode.wav", Kind::Effect, false},      {"jump.mp3", Kind::Effect, false},
+    {"invincible.wav", Kind::Effect, true},    {"Zave.mp3", Kind::Effect, false},
+    {"SaveZave.mp3", Kind::Effect, false},     {"ClickOptions.mp3", Kind::Effect, false},
+    {"ClickCredits.mp3", Kind::Effect, false}, {"ClickMulti.mp3", Kind::Effect, false},
+    {"P1wins.mp3", Kind::Effect, false},       {"P2wins.mp3", Kind::Effect, false},
+    {"TimeRunOut.mp3", Kind::Music, false},    {"TitlewithBrother2.mp3", Kind::Music, false},
+    {"Title.mp3", Kind::Music, false},         {"BytheSea.mp3", Kind::Music, false},
+    {"CreditsFinal.mp3", Kind::Music, false},  {"wave.mp3", Kind::Music, true},
+    {"loseBro.mp3", Kind::Music, false},       {"Tutorial.mp3", Kind::Music, true},
+    {"Overworld.mp3", Kind::Music, true},      {"LevelHub.mp3", Kind::Music, true},
+    {"GrassLand.mp3", Kind::Music, true},      {"DesertSands.mp3", Kind::Music, true},
+    {"SnowPeaks.mp3", Kind::Music, true},      {"VersusArena.mp3", Kind::Music, true},
 };
 
 void PrintTo(const SoundSpec& s, std::ostream* os) { *os << s.file; }
@@ -266,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(All, MusicTracks,
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(All, LoopedSounds, ::testing::ValuesIn(Select([](const SoundSpec& s) { return s.looped; })),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(All, OneShotSounds,
-                         ::testing::ValuesIn(Select([](const SoundSpec& s) { return !s.looped; })), CaseName);
+INSTANTIATE_TEST_SUITE_P(All, OneShotSounds, ::testing::ValuesIn(Select([](const SoundSpec& s) { return !s.looped; })),
+                         CaseName);
 
 // The meter reads the reference tone right: a full-scale 997 Hz sine in one channel is -3.01 LUFS,
 // treble reads 3.35 dB louder (the shelf) and a 20 Hz rumble 14 dB quieter (the high pass).

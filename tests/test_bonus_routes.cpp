@@ -14,11 +14,11 @@
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "support/level_fixture.h"
 #include "platform/key_codes.h"
+#include "support/headless_game.h"
+#include "support/level_fixture.h"
 #include "support/route_file.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
 #include "world/player.h"
 
 namespace {
@@ -92,10 +92,8 @@ TEST_P(BonusRouteTest, RecordedRouteGoesFromTheHostThroughTheBonusLevelToTheTall
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, BonusRouteTest,
-                         ::testing::Values(cBonusRoute{"grass3-bonus1.keys", states::kGrass3,
-                                                       states::kBonusLevel1},
-                                           cBonusRoute{"desert1-bonus2.keys", states::kDesert1,
-                                                       states::kBonusLevel2}),
+                         ::testing::Values(cBonusRoute{"grass3-bonus1.keys", states::kGrass3, states::kBonusLevel1},
+                                           cBonusRoute{"desert1-bonus2.keys", states::kDesert1, states::kBonusLevel2}),
                          RouteName);
 
 }  // namespace

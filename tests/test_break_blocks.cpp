@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
-#include "support/object_frames.h"
-#include "support/world_fixture.h"
-#include "support/level_fixture.h"
 #include "graphics/texture_manager.h"
 #include "platform/key_codes.h"
+#include "support/level_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
 #include "world/crayon_colours.h"
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
@@ -145,8 +145,8 @@ TEST_F(BreakBlocks, TheDrawingToolRefusesABreakBlocksCellIntactOrDug) {
 }
 
 TEST_F(BreakBlocks, TheBrownCrayonDigsTheBlockUnderItsFeetAndFallsThrough) {
-  LoadMap({"..........", "..........", "..........", "..........", "..........", "..........", "..........",
-           "##########"});
+  LoadMap(
+      {"..........", "..........", "..........", "..........", "..........", "..........", "..........", "##########"});
   cBreakBlock::CreateRow(64, 128, 4);  // columns 2 .. 5 of row 4
   cPlayer* p = MakePlayer1(80, 32);    // its box spans column 3 only
   Step(3);
@@ -189,7 +189,11 @@ TEST_F(BreakBlocks, WearPicturesOnTheScreen) {
   cBreakBlock* gone = new cBreakBlock(160, 0);
   for (int f = 0; f < 60; ++f) DigFrame(gone, kFrameCounts);
   const auto frame = object_frames::Frame(
-      0, 0, [] { for (cBreakBlock* b : cAutoList<cBreakBlock>::All()) b->Render(); }, "break_blocks");
+      0, 0,
+      [] {
+        for (cBreakBlock* b : cAutoList<cBreakBlock>::All()) b->Render();
+      },
+      "break_blocks");
   int drawn[5];
   for (int n = 0; n < 5; ++n) drawn[n] = object_frames::NotWhite(frame, n * 32, 0, n * 32 + 32, 32);
   // The intact block fills its cell; each further stage shows less of it; the dug block shows nothing.
@@ -207,7 +211,7 @@ using BreakBlockRetry = LevelGameTest;
 TEST_F(BreakBlockRetry, IntactAndWornBlocksAreSolidAgainAndDugOnesStayOpen) {
   ASSERT_TRUE(g_Game->LoadLevel("skeleton.xml"));
   const std::int32_t fileType = g_TileMap->GetCell(4, 2)->GetType();  // open, 256
-  cBreakBlock::CreateRow(64, 64, 3);  // cells (2, 2), (3, 2), (4, 2)
+  cBreakBlock::CreateRow(64, 64, 3);                                  // cells (2, 2), (3, 2), (4, 2)
   auto block = [](std::int32_t column) { return cBreakBlock::FindByCell(g_TileMap->GetCell(column, 2)); };
   ASSERT_NE(block(3), nullptr);
   // Dug frame by frame at 60 frames a second: block 3 to 20, block 4 away.

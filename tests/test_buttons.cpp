@@ -11,9 +11,9 @@
 #include "graphics/texture_manager.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
-#include "support/level_fixture.h"
 #include "platform/graphics_device.h"
 #include "platform/texture_loader.h"
+#include "support/level_fixture.h"
 
 namespace {
 
@@ -81,12 +81,10 @@ TEST(PointInRect, TheBorderIsOutside) {
     int x, y;
     bool inside;
   } cases[] = {
-      {100, 120, false}, {101, 120, true},  {249, 120, true}, {250, 120, false},
-      {150, 100, false}, {150, 101, true},  {150, 149, true}, {150, 150, false},
-      {99, 99, false},   {251, 151, false},
+      {100, 120, false}, {101, 120, true}, {249, 120, true},  {250, 120, false}, {150, 100, false},
+      {150, 101, true},  {150, 149, true}, {150, 150, false}, {99, 99, false},   {251, 151, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PointInRect(Pack(c.x, c.y), 100, 100, 150, 50), c.inside) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(PointInRect(Pack(c.x, c.y), 100, 100, 150, 50), c.inside) << c.x << "," << c.y;
   // Each half of the packed point is signed.
   EXPECT_TRUE(PointInRect(Pack(-5, -5), -10, -10, 10, 10));
   EXPECT_FALSE(PointInRect(Pack(-5, -5), 0, 0, 1000, 1000));

@@ -9,8 +9,8 @@
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
-#include "support/level_fixture.h"
 #include "platform/texture_loader.h"
+#include "support/level_fixture.h"
 #include "world/player.h"
 
 namespace {
@@ -69,9 +69,7 @@ TEST_F(CameraTest, ClampedAtEachCornerOfTheLevel) {
 }
 
 TEST_F(CameraTest, SmallLevelsAreCentredAndAScreenWideLevelStaysAtZero) {
-  const struct {
-    int w, h, cx, cy;
-  } cases[] = {{640, 480, -80, -60}, {630, 2000, -85, 0}, {800, 600, 0, 0}};
+  const struct { int w, h, cx, cy; } cases[] = {{640, 480, -80, -60}, {630, 2000, -85, 0}, {800, 600, 0, 0}};
   for (const auto& c : cases) {
     Level(c.w, c.h);
     for (int x : {0, 300, 700}) {
@@ -128,7 +126,8 @@ TEST_F(CameraTest, LevelPlayScrollsAWideLevel) {
   }
   assets.Write("assets/levels/wide.xml",
                R"(<Level tileset="grass_tiles.png" background="grass_sky.png" music="GrassLand.mp3" width="100" )"
-               R"(height="30"><Foreground>)" + foreground + "</Foreground><Background>" + background +
+               R"(height="30"><Foreground>)" +
+                   foreground + "</Foreground><Background>" + background +
                    R"(</Background><MapThings><Player x="1600" y="400"/></MapThings></Level>)");
   g_Game->SetState(Enter(kGrass1));
   ASSERT_TRUE(g_Game->LoadLevel("wide.xml"));

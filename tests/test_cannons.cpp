@@ -22,7 +22,9 @@ class Cannons : public WorldTest {
     WorldTest::TearDown();
   }
   // Player 1's contact circle centre.
-  static cPoint Centre(const cPlayer* p) { return cPoint(p->GetX() + p->m_CircleOffsetX, p->GetY() + p->m_CircleOffsetY); }
+  static cPoint Centre(const cPlayer* p) {
+    return cPoint(p->GetX() + p->m_CircleOffsetX, p->GetY() + p->m_CircleOffsetY);
+  }
   // Moves player 1 so that its circle's centre lies at (x, y).
   static void PutCentre(cPlayer* p, std::int32_t x, std::int32_t y) {
     p->SetPosition(x - p->m_CircleOffsetX, y - p->m_CircleOffsetY);
@@ -115,8 +117,8 @@ TEST_F(Cannons, TheSpriteIsTurnedTowardTheAimAroundTheCentre) {
     float angle;
   };
   const float quarter = 1.5707963f;
-  const Case cases[] = {{0.0f, -1.0f, 0.0f},          {-10.0f, -100.0f, 0.0996687f}, {10.0f, 100.0f, 0.0996687f},
-                        {1.0f, 0.0f, quarter},        {-1.0f, 0.0f, -quarter},       {3.0f, -3.0f, -0.7853982f}};
+  const Case cases[] = {{0.0f, -1.0f, 0.0f},   {-10.0f, -100.0f, 0.0996687f}, {10.0f, 100.0f, 0.0996687f},
+                        {1.0f, 0.0f, quarter}, {-1.0f, 0.0f, -quarter},       {3.0f, -3.0f, -0.7853982f}};
   for (const Case& c : cases) {
     cCannon cannon(100, 200, c.dx, c.dy, 1.0f, 0);
     EXPECT_NEAR(cannon.GetSprite().GetRotation(), c.angle, 1e-6f) << c.dx << " " << c.dy;
@@ -178,7 +180,13 @@ TEST_F(Cannons, CannonsOnTheScreenIdleTurnedAndFiring) {
   }
   p->SetPosition(2000, 2000);
   const auto frame = object_frames::Frame(
-      0, 0, [&] { upright->Render(); turned->Render(); firing->Render(); }, "cannons");
+      0, 0,
+      [&] {
+        upright->Render();
+        turned->Render();
+        firing->Render();
+      },
+      "cannons");
   // The upright cannon fills its 128 x 75 frame at (36, 63); the turned one leans out of its frame.
   EXPECT_GT(object_frames::NotWhite(frame, 36, 63, 164, 138), 500);
   EXPECT_EQ(object_frames::NotWhite(frame, 0, 0, 30, 600), 0);
@@ -190,7 +198,8 @@ TEST_F(Cannons, CannonsOnTheScreenIdleTurnedAndFiring) {
   // The firing one shows another picture than the idle one.
   int differing = 0;
   for (std::int32_t y = 63; y < 138; ++y)
-    for (std::int32_t x = 0; x < 128; ++x) differing += object_frames::At(frame, 36 + x, y) != object_frames::At(frame, 436 + x, y);
+    for (std::int32_t x = 0; x < 128; ++x)
+      differing += object_frames::At(frame, 36 + x, y) != object_frames::At(frame, 436 + x, y);
   EXPECT_GT(differing, 50);
 }
 

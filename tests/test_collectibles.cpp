@@ -172,12 +172,8 @@ TEST_F(CollectibleTest, ExtraLivesAndScoreLimits) {
     std::int32_t score, awarded, lives;
     std::int32_t wantAwarded, wantLives;
   } cases[] = {
-      {3100, 0, 5, 3, 8},
-      {0, -2000000000, 5, 0, 99},
-      {999, 0, 5, 0, 5},
-      {99000, 0, 98, 99, 99},
-      {-5000, 0, 5, 0, 5},
-      {2000, 1, INT_MAX, 2, 99},
+      {3100, 0, 5, 3, 8},     {0, -2000000000, 5, 0, 99}, {999, 0, 5, 0, 5},
+      {99000, 0, 98, 99, 99}, {-5000, 0, 5, 0, 5},        {2000, 1, INT_MAX, 2, 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);

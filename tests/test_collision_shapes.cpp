@@ -33,14 +33,17 @@ TEST(CollisionShapes, GetShapeMapsOutOfRangeTypes) {
 TEST(CollisionShapes, EveryTypeHasAShapeAndSampleTypesHaveTheirEdges) {
   cCollisionManager manager;
   for (int type = 0; type < 256; ++type) ASSERT_NE(manager.m_Shapes[type], nullptr) << type;
-  struct Case { int type; Edge top, bottom, left, right; };
+  struct Case {
+    int type;
+    Edge top, bottom, left, right;
+  };
   const Edge e1{32, 0, -32, 0}, e2{0, 32, 32, 0}, e3{0, 0, 0, 32}, e4{32, 32, 0, -32};
   const Case cases[] = {
       {176, e1, e2, e3, e4},
       {3, e1, kNone, kNone, kNone},
-      {161, e1, e2, e3, kNone},   // conveyor left end
+      {161, e1, e2, e3, kNone},     // conveyor left end
       {162, e1, e2, kNone, kNone},  // conveyor middle
-      {163, e1, e2, kNone, e4},   // conveyor right end
+      {163, e1, e2, kNone, e4},     // conveyor right end
       {10, {32, 0, -32, 32}, kNone, kNone, kNone},
       {79, {32, 32, -32, -32}, kNone, kNone, kNone},
       {0, {32, 16, -32, 16}, kNone, kNone, kNone},
@@ -86,8 +89,13 @@ TEST(CollisionShapes, SideOfEdgeUsesTheWholeLine) {
 
 TEST(CollisionShapes, SurfaceHeightAndSlopeKind) {
   cCollisionManager manager;
-  struct Case { int type; int x; int y; int kind; };
-  const Case cases[] = {{0, 16, 24, 2}, {79, 8, 8, 3}, {5, 31, 32, 1}, {3, 5, 0, 0},
+  struct Case {
+    int type;
+    int x;
+    int y;
+    int kind;
+  };
+  const Case cases[] = {{0, 16, 24, 2}, {79, 8, 8, 3},  {5, 31, 32, 1}, {3, 5, 0, 0},
                         {10, 8, 24, 4}, {38, 8, 16, 5}, {37, 24, 16, 6}};
   for (const Case& c : cases) {
     cPoint out;
@@ -119,12 +127,16 @@ TEST(CollisionShapes, EndPoints) {
 TEST(CollisionShapes, TheTestMapLegendGivesEachCharacterTheShapeItsCommentNames) {
   cCollisionManager manager;
   // The top edge by its heights at the cell's left and right sides (-1: no top), then the other sides.
-  struct Case { char c; int leftY, rightY; bool bottom, left, right; };
+  struct Case {
+    char c;
+    int leftY, rightY;
+    bool bottom, left, right;
+  };
   const Case cases[] = {
-      {'#', 0, 0, true, true, true},       {'L', 0, 0, true, true, true},     {'R', 0, 0, true, true, true},
-      {'/', 32, 0, false, false, false},   {'\\', 0, 32, false, false, false},  // 45 degrees, rising right / left
-      {'<', 32, 16, false, false, false},  {'>', 16, 32, false, false, false},  // gentle, rising right / left
-      {'-', 0, 0, false, false, false},    {'[', 0, 0, false, true, false},   {']', 0, 0, false, false, true},
+      {'#', 0, 0, true, true, true},      {'L', 0, 0, true, true, true},      {'R', 0, 0, true, true, true},
+      {'/', 32, 0, false, false, false},  {'\\', 0, 32, false, false, false},  // 45 degrees, rising right / left
+      {'<', 32, 16, false, false, false}, {'>', 16, 32, false, false, false},  // gentle, rising right / left
+      {'-', 0, 0, false, false, false},   {'[', 0, 0, false, true, false},    {']', 0, 0, false, false, true},
   };
   for (const Case& c : cases) {
     const int type = world_test::TypeOf(c.c, {});

@@ -23,7 +23,10 @@ class CommandsTest : public ::testing::Test {
 };
 
 TEST_F(CommandsTest, EveryCommandWritesItsOddState) {
-  struct Case { Command command; std::int32_t state; };
+  struct Case {
+    Command command;
+    std::int32_t state;
+  };
   const Case cases[] = {
       {ReturnToMainMenu, Enter(kTitleMenu)},
       {OpenOptions, Enter(kOptions)},
@@ -64,9 +67,9 @@ TEST_F(CommandsTest, EveryCommandWritesItsOddState) {
 }
 
 TEST_F(CommandsTest, LevelCommandsStoreThemselvesAsTheRetryHandler) {
-  const Command levels[] = {StartGrass1, StartGrass3, StartGrass2, StartDesert1, StartDesert3,
-                            StartSnow1,  StartSnowLevel1, StartBonusLevel1, StartBonusLevel2,
-                            StartTutorial, GoToOverworld, StartMultiplayerMatch};
+  const Command levels[] = {StartGrass1,      StartGrass3,   StartGrass2,     StartDesert1,
+                            StartDesert3,     StartSnow1,    StartSnowLevel1, StartBonusLevel1,
+                            StartBonusLevel2, StartTutorial, GoToOverworld,   StartMultiplayerMatch};
   for (Command command : levels) {
     game.m_State = kOverworld;
     command();
@@ -125,9 +128,13 @@ TEST_F(CommandsTest, ReturnToMainMenuFromALevelRaisesTheHighScore) {
 }
 
 TEST_F(CommandsTest, OptionsRememberWhereTheyCameFrom) {
-  struct Case { std::int32_t state; std::int32_t before; std::int32_t after; };
+  struct Case {
+    std::int32_t state;
+    std::int32_t before;
+    std::int32_t after;
+  };
   const Case cases[] = {{kTitleMenu, 1, 0}, {kVersusControls, 1, 0}, {kControls, 1, 1},
-                        {kControls, 0, 0},   {kLevelHub, 0, 1},       {kGrass1, 0, 1}};
+                        {kControls, 0, 0},  {kLevelHub, 0, 1},       {kGrass1, 0, 1}};
   for (const Case& c : cases) {
     game.m_State = c.state;
     game.m_OptionsFromHub = c.before;
@@ -293,11 +300,12 @@ TEST_F(CommandsTest, BlackPowerUpOpensTheBonusLevelsOnlyFromTheirLevels) {
   cEntityManager entities{&sprites};
   cPlayer& player = *entities.CreatePlayer(0);
   game.m_Player1 = &player;
-  struct Case { std::int32_t state; std::int32_t after; };
-  const Case cases[] = {{kGrass3, Enter(kBonusLevel1)},
-                        {kDesert1, Enter(kBonusLevel2)},
-                        {kGrass1, kGrass1},
-                        {kOverworld, kOverworld}};
+  struct Case {
+    std::int32_t state;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {kGrass3, Enter(kBonusLevel1)}, {kDesert1, Enter(kBonusLevel2)}, {kGrass1, kGrass1}, {kOverworld, kOverworld}};
   for (const Case& c : cases) {
     game.m_State = c.state;
     PowerUpBlack();
@@ -333,7 +341,12 @@ TEST_F(CommandsTest, ExtraLivesForEachThousand) {
 }
 
 TEST_F(CommandsTest, AddLevelScoreAddsTheDrawBonusOutsideBonusLevels) {
-  struct Case { std::int32_t state; std::int32_t draws; std::int32_t levelAfter; std::int32_t scoreAfter; };
+  struct Case {
+    std::int32_t state;
+    std::int32_t draws;
+    std::int32_t levelAfter;
+    std::int32_t scoreAfter;
+  };
   const Case cases[] = {{Enter(kScoreTally), 40, 380, 1080},
                         {Enter(kScoreTally), 0, 300, 1000},
                         {Enter(kScoreTally), -5, 300, 1000},

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "support/level_fixture.h"
 #include "support/object_frames.h"
 #include "support/world_fixture.h"
-#include "support/level_fixture.h"
 #include "world/objects/conveyor.h"
 
 namespace {
@@ -190,7 +190,11 @@ TEST_F(Conveyors, BeltPiecesOnTheScreen) {
   new cConveyor(32, 32, 4, 1);
   new cConveyor(32, 96, 1, 0);
   const auto frame = object_frames::Frame(
-      0, 0, [] { for (cConveyor* c : cAutoList<cConveyor>::All()) c->Render(); }, "conveyors");
+      0, 0,
+      [] {
+        for (cConveyor* c : cAutoList<cConveyor>::All()) c->Render();
+      },
+      "conveyors");
   for (std::int32_t column = 1; column < 5; ++column) {
     EXPECT_GT(object_frames::NotWhite(frame, column * 32, 32, column * 32 + 32, 64), 100) << column;
   }
@@ -208,15 +212,18 @@ std::string Repeat(const std::string& text, int times) {
 }
 
 TEST_F(ConveyorMapObject, TheLevelFileMakesItsBeltsAndTheNextLoadEmptiesThem) {
-  assets.Write("assets/levels/belts.xml",
-               R"(<Level tileset="grass_tiles.png" background="grass_sky.png" music="GrassLand.mp3" width="8" height="4">)"
-               "<Foreground>" + Repeat("256,", 32) + "</Foreground>"
-               "<Background>256,256,256,256,256,256,256,256,256,256,256,256,256,256,256,256,"
-               "256,256,256,256,256,256,256,256,176,176,176,176,176,176,176,176,</Background><MapThings>"
-               R"(<Player x="0" y="0"/>)"
-               R"(<Conveyor x="32" y="64"><Length>3</Length><Direction>Left</Direction></Conveyor>)"
-               R"(<Conveyor x="0" y="32"><Length>2</Length><Direction>left</Direction></Conveyor>)"
-               "</MapThings></Level>");
+  assets.Write(
+      "assets/levels/belts.xml",
+      R"(<Level tileset="grass_tiles.png" background="grass_sky.png" music="GrassLand.mp3" width="8" height="4">)"
+      "<Foreground>" +
+          Repeat("256,", 32) +
+          "</Foreground>"
+          "<Background>256,256,256,256,256,256,256,256,256,256,256,256,256,256,256,256,"
+          "256,256,256,256,256,256,256,256,176,176,176,176,176,176,176,176,</Background><MapThings>"
+          R"(<Player x="0" y="0"/>)"
+          R"(<Conveyor x="32" y="64"><Length>3</Length><Direction>Left</Direction></Conveyor>)"
+          R"(<Conveyor x="0" y="32"><Length>2</Length><Direction>left</Direction></Conveyor>)"
+          "</MapThings></Level>");
   ASSERT_TRUE(g_Game->LoadLevel("belts.xml"));
   ASSERT_EQ(cAutoList<cConveyor>::Count(), 2u);
   auto it = cAutoList<cConveyor>::All().begin();

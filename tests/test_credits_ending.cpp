@@ -17,8 +17,8 @@
 #include "gui/gui_manager.h"
 #include "platform/crt.h"
 #include "platform/headless/recording_audio.h"
-#include "support/screen_steps.h"
 #include "support/headless_game.h"
+#include "support/screen_steps.h"
 #include "world/player.h"
 
 namespace {
@@ -240,7 +240,7 @@ TEST_F(ScreensTest, LeavingTheEndingKeepsTheHighScore) {
 TEST_F(ScreensTest, TheTutorialPromptsButtonsAndKeys) {
   const struct {
     const char* name;
-    int key;     // 0: click
+    int key;  // 0: click
     int x, y;
     std::int32_t state;
   } cases[] = {

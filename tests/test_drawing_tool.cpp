@@ -17,8 +17,8 @@
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
 #include "input/input_manager.h"
-#include "support/level_fixture.h"
 #include "platform/key_codes.h"
+#include "support/level_fixture.h"
 #include "world/collision/collision_shape.h"
 #include "world/crayon_colours.h"
 #include "world/drawing_tool.h"
@@ -50,7 +50,8 @@ std::string DrawLevel() {
     back += "\n";
   }
   return "<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" music=\"GrassLand.mp3\" width=\"20\" "
-         "height=\"12\">\n<Foreground>" + fore + "</Foreground>\n<Background>" + back +
+         "height=\"12\">\n<Foreground>" +
+         fore + "</Foreground>\n<Background>" + back +
          "</Background>\n<MapThings><Player x=\"400\" y=\"200\"/></MapThings>\n</Level>\n";
 }
 
@@ -171,7 +172,8 @@ TEST_F(DrawingToolTest, AStrokeTriesWholeCellsAlongItsLineAndLeavesItsEndCellFor
 TEST_F(DrawingToolTest, ADragThroughTheFrameLoopDrawsOneFrameBehindTheMouse) {
   const cPoint camera = *g_Renderer->GetCamera();
   auto frame = [&](std::int32_t x, std::int32_t y, bool held) {
-    cInputManager::SetMousePos(static_cast<std::uint16_t>(x - camera.x) | (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y - camera.y)) << 16));
+    cInputManager::SetMousePos(static_cast<std::uint16_t>(x - camera.x) |
+                               (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y - camera.y)) << 16));
     plat::InputFrame input;
     if (held) input.buttons = {0};
     game.platform.input.Queue(input);
@@ -205,11 +207,11 @@ TEST_F(DrawingToolTest, OnlyEmptyDrawableCellsTakeABlockAndCellsOfNoShapeAreRefu
     Cell cell;
     bool takes;
   } cells[] = {
-      {{4, 2}, true},            // type 256
-      {{5, 2}, false},           // type -1: no shape at all
-      {{6, 2}, false},           // type 40000: no shape at all
-      {{7, 2}, false},           // type 257: drawing refused
-      {{3, kFloorRow}, false},   // the floor
+      {{4, 2}, true},           // type 256
+      {{5, 2}, false},          // type -1: no shape at all
+      {{6, 2}, false},          // type 40000: no shape at all
+      {{7, 2}, false},          // type 257: drawing refused
+      {{3, kFloorRow}, false},  // the floor
   };
   for (const auto& c : cells) {
     SCOPED_TRACE(c.cell.first);
@@ -398,7 +400,7 @@ TEST_F(DrawnBlockLife, ABlockFadesOverItsLastHalfSecondAndGivesItsCellBackAfterF
 TEST_F(DrawnBlockLife, APausedLevelDoesNotAgeItsBlocks) {
   cTile* cell = DrawOne();
   for (int i = 0; i < 14; ++i) game.Pass(0.25);  // 0.5 s left
-  game.Pass(0.125);  // 0.375 s left: fading
+  game.Pass(0.125);                              // 0.375 s left: fading
   const std::uint32_t alpha = Alpha();
   EXPECT_EQ(alpha, 192u);
   g_Game->PauseLevel();
@@ -431,8 +433,8 @@ TEST_F(DrawingToolTest, StandingStillRechargesTheMeterAfterASecondAndInTheTutori
       drawn.push_back(tool->GetBlocksDrawn());
     }
     // The idle timer at 0.25, 0.5, 0.75, 1.0, 1.25, 1.5 s.
-    const std::vector<std::int32_t> expected =
-        running == kTutorial ? std::vector<std::int32_t>{20, 20, 19, 18, 16, 14} : std::vector<std::int32_t>{20, 20, 20, 20, 19, 18};
+    const std::vector<std::int32_t> expected = running == kTutorial ? std::vector<std::int32_t>{20, 20, 19, 18, 16, 14}
+                                                                    : std::vector<std::int32_t>{20, 20, 20, 20, 19, 18};
     EXPECT_EQ(drawn, expected);
 
     // Walking for longer than a second gives nothing back.

@@ -84,8 +84,9 @@ TEST_F(Enemies, TheFactoryPlacesEachKindAndRefusesUnknownKinds) {
     EXPECT_EQ(e->m_Harmful, 1);
     EXPECT_EQ(IsExtraSolid(e), c.kind == kEnemyChalk);
     cBehaviors* b = e->m_Behavior;
-    const bool rightClass = c.kind == kEnemyBlackPen || c.kind == kEnemyBlackPenToo ? dynamic_cast<cBlackPen*>(b) != nullptr
-                            : c.kind == kEnemyRedPen || c.kind == kEnemyRedPenToo   ? dynamic_cast<cRedPen*>(b) != nullptr
+    const bool rightClass = c.kind == kEnemyBlackPen || c.kind == kEnemyBlackPenToo
+                                ? dynamic_cast<cBlackPen*>(b) != nullptr
+                            : c.kind == kEnemyRedPen || c.kind == kEnemyRedPenToo ? dynamic_cast<cRedPen*>(b) != nullptr
                             : c.kind == kEnemyTapeSpider ? dynamic_cast<cGreyTapeSpider*>(b) != nullptr
                             : c.kind == kEnemyChalk      ? dynamic_cast<cGreyChalk*>(b) != nullptr
                                                          : dynamic_cast<cGreyPlane*>(b) != nullptr;
@@ -265,9 +266,9 @@ TEST_F(Enemies, AKilledEnemyFliesOffByPlayerOnesDirection) {
     float vx, spin;
   };
   const Case cases[] = {
-      {kEnemyBlackPen, 0.0f, -0.5f, 0.0f},   {kEnemyBlackPen, 2.0f, 0.5f, 0.0f},
-      {kEnemyRedPen, 0.0f, -0.5f, 0.0f},     {kEnemyRedPen, -1.0f, -0.5f, 0.0f},
-      {kEnemyTapeSpider, 0.0f, -0.5f, 0.0f}, {kEnemyTapeSpider, 1.0f, 0.5f, 0.0f},
+      {kEnemyBlackPen, 0.0f, -0.5f, 0.0f},     {kEnemyBlackPen, 2.0f, 0.5f, 0.0f},
+      {kEnemyRedPen, 0.0f, -0.5f, 0.0f},       {kEnemyRedPen, -1.0f, -0.5f, 0.0f},
+      {kEnemyTapeSpider, 0.0f, -0.5f, 0.0f},   {kEnemyTapeSpider, 1.0f, 0.5f, 0.0f},
       {kEnemyPaperPlane, 0.0f, -3.0f, -0.02f}, {kEnemyPaperPlane, 1.0f, 0.5f, 0.02f},
   };
   cPlayer* p1 = MakePlayer1(0, 0);
@@ -554,10 +555,10 @@ TEST_F(Enemies, PensGloatByADeadPlayerOneWithin20Pixels) {
     bool gloats;
   };
   const Case cases[] = {
-      {kEnemyBlackPen, 25, 0, false}, {kEnemyBlackPen, 19, 0, true},    {kEnemyBlackPen, 0, 19, true},
-      {kEnemyBlackPen, 0, 20, false}, {kEnemyBlackPen, 19, -19, true},  {kEnemyBlackPen, 19, -25, false},
-      {kEnemyRedPen, -25, 0, false},  {kEnemyRedPen, -19, 0, true},     {kEnemyRedPen, 20, 0, false},
-      {kEnemyRedPen, 0, -19, true},   {kEnemyRedPen, -19, 20, false},   {kEnemyRedPen, -19, 19, true},
+      {kEnemyBlackPen, 25, 0, false}, {kEnemyBlackPen, 19, 0, true},   {kEnemyBlackPen, 0, 19, true},
+      {kEnemyBlackPen, 0, 20, false}, {kEnemyBlackPen, 19, -19, true}, {kEnemyBlackPen, 19, -25, false},
+      {kEnemyRedPen, -25, 0, false},  {kEnemyRedPen, -19, 0, true},    {kEnemyRedPen, 20, 0, false},
+      {kEnemyRedPen, 0, -19, true},   {kEnemyRedPen, -19, 20, false},  {kEnemyRedPen, -19, 19, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " dx " << c.dx << " dy " << c.dy);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/volume_control.h"
-#include "support/world_fixture.h"
 #include "graphics/particle.h"
 #include "platform/headless/recording_audio.h"
+#include "support/world_fixture.h"
 
 using namespace world_test;
 

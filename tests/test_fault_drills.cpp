@@ -7,7 +7,6 @@
 // The test command runs short forms; PLUMQUILL_DRILLS=full runs every file, every case and longer visits,
 // and prints the missing-asset table.
 #include <gtest/gtest.h>
-
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
@@ -17,24 +16,23 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "core/base/timer.h"
 #include "core/commands.h"
 #include "core/save_files.h"
 #include "core/state_table.h"
+#include "levels/level_file.h"
+#include "levels/level_list.h"
+#include "platform/crt.h"
 #include "support/crowd_level.h"
 #include "support/drill_children.h"
 #include "support/drill_support.h"
 #include "support/level_fixture.h"
-#include "levels/level_file.h"
-#include "levels/level_list.h"
-#include "platform/crt.h"
 #include "world/enemies/enemy.h"
 #include "world/objects/collectible.h"
 #include "world/objects/conveyor.h"
@@ -94,7 +92,8 @@ std::vector<std::string> BuiltAssets() {
     if (!folder.is_directory()) continue;
     for (const auto& file : fs::directory_iterator(folder.path())) {
       // Hidden files are the build's stamps, not assets.
-      if (file.is_regular_file() && file.path().filename().string()[0] != '.') files.push_back(folder.path().filename().string() + "/" + file.path().filename().string());
+      if (file.is_regular_file() && file.path().filename().string()[0] != '.')
+        files.push_back(folder.path().filename().string() + "/" + file.path().filename().string());
     }
   }
   std::sort(files.begin(), files.end());
@@ -357,8 +356,7 @@ TEST(FaultDrills, EveryAssetMissingInTurn) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string result = results[i].Ok() ? results[i].output : results[i].Describe();
     std::printf("| %s | %s | %s |\n", cases[i].file.c_str(), cases[i].visitNames.c_str(), result.c_str());
-    EXPECT_TRUE(results[i].Ok() && results[i].output.rfind("ok", 0) == 0)
-        << cases[i].file << ": " << result;
+    EXPECT_TRUE(results[i].Ok() && results[i].output.rfind("ok", 0) == 0) << cases[i].file << ": " << result;
     EXPECT_EQ(result.find("WROTE"), std::string::npos) << cases[i].file << ": " << result;
     // A level visit whose file is the one missing goes back to the title.
     for (const Visit& visit : cases[i].visits) {
@@ -438,8 +436,8 @@ std::vector<LevelCase> LevelCases(const std::string& name, const std::string& te
     // The short form removes the settings and layers, and the first element of each object kind.
     if (!full && expect == LevelCase::kLoadsAtMostOneFewer && k > 40) continue;
     element.parent().remove_child(element);
-    cases.push_back({"element " + std::to_string(k) + " <" + element_name + "> (in " + parent + ") removed", Print(doc),
-                     expect});
+    cases.push_back(
+        {"element " + std::to_string(k) + " <" + element_name + "> (in " + parent + ") removed", Print(doc), expect});
   }
   std::size_t attributeIndex = 0;
   for (std::size_t k = 0; k < elementCount; ++k) {
@@ -454,12 +452,14 @@ std::vector<LevelCase> LevelCases(const std::string& name, const std::string& te
       for (std::size_t i = 0; i < a; ++i) attribute = attribute.next_attribute();
       const std::string attribute_name = attribute.name();
       const bool setting = std::string(element.name()) == "Level";
-      const bool position = std::string(element.parent().name()) == "MapThings" &&
-                            (attribute_name == "x" || attribute_name == "y");
+      const bool position =
+          std::string(element.parent().name()) == "MapThings" && (attribute_name == "x" || attribute_name == "y");
       element.remove_attribute(attribute);
       cases.push_back({"attribute " + attribute_name + " of <" + element.name() + "> " + std::to_string(k) + " removed",
                        Print(doc),
-                       setting ? LevelCase::kMissingItem : position ? LevelCase::kLoadsOneObjectFewer : LevelCase::kLoads});
+                       setting    ? LevelCase::kMissingItem
+                       : position ? LevelCase::kLoadsOneObjectFewer
+                                  : LevelCase::kLoads});
     }
   }
   return cases;
@@ -477,13 +477,18 @@ std::string CheckRead(const LevelCase& drill, std::size_t objectsBefore) {
       return "accepted with a bad size";
   }
   switch (drill.expect) {
-    case LevelCase::kRefused: return ok ? "accepted" : "";
-    case LevelCase::kMissingItem: return result == eLevelFileResult::kMissingItem ? "" : "not refused as incomplete";
-    case LevelCase::kLoads: return ok && level.objects.size() == objectsBefore ? "" : "not loaded whole";
-    case LevelCase::kLoadsOneObjectFewer: return ok && level.objects.size() + 1 == objectsBefore ? "" : "object kept";
+    case LevelCase::kRefused:
+      return ok ? "accepted" : "";
+    case LevelCase::kMissingItem:
+      return result == eLevelFileResult::kMissingItem ? "" : "not refused as incomplete";
+    case LevelCase::kLoads:
+      return ok && level.objects.size() == objectsBefore ? "" : "not loaded whole";
+    case LevelCase::kLoadsOneObjectFewer:
+      return ok && level.objects.size() + 1 == objectsBefore ? "" : "object kept";
     case LevelCase::kLoadsAtMostOneFewer:
       return ok && level.objects.size() <= objectsBefore && level.objects.size() + 1 >= objectsBefore ? "" : "bad";
-    case LevelCase::kAnything: return "";
+    case LevelCase::kAnything:
+      return "";
   }
   return "";
 }
@@ -690,7 +695,8 @@ std::vector<SaveCase> SaveCases(const std::string& text) {
     cases.push_back({"record " + std::to_string(r) + " removed", removed, static_cast<int>(r)});
     for (const char* value : {"-2147483648", "2147483647", "-1", "2147483648", "", "x"}) {
       std::string replaced;
-      for (std::size_t k = 0; k < lines.size(); ++k) replaced += k == r * 2 + 1 ? std::string(value) + "\r\n" : lines[k];
+      for (std::size_t k = 0; k < lines.size(); ++k)
+        replaced += k == r * 2 + 1 ? std::string(value) + "\r\n" : lines[k];
       cases.push_back({"record " + std::to_string(r) + " = \"" + value + "\"", replaced, static_cast<int>(r)});
     }
   }
@@ -732,11 +738,20 @@ TEST(FaultDrills, DamagedSaveFilesLoadWithinBoundsAndTheGameRunsOn) {
         g_Game->SetState(states::kLevelHub);
         LoadSaveSlot1();
         const cGame& g = *g_Game;
-        const std::int32_t values[kSaveRecords] = {g.m_Score, g.m_Completed[cGame::kTutorial], g.m_Completed[cGame::kGrass1],
-                                                   g.m_Completed[cGame::kGrass3], g.m_Completed[cGame::kDesert3],
-                                                   g.m_Completed[cGame::kDesert1], g.m_Completed[cGame::kSnow1],
-                                                   g.m_OverworldPosition, g.m_OverworldBackground, g.m_FirstTimeThrough,
-                                                   g.m_LevelsBeaten, g.m_ExtraLivesAwarded, g.m_Lives, g.m_HighScore};
+        const std::int32_t values[kSaveRecords] = {g.m_Score,
+                                                   g.m_Completed[cGame::kTutorial],
+                                                   g.m_Completed[cGame::kGrass1],
+                                                   g.m_Completed[cGame::kGrass3],
+                                                   g.m_Completed[cGame::kDesert3],
+                                                   g.m_Completed[cGame::kDesert1],
+                                                   g.m_Completed[cGame::kSnow1],
+                                                   g.m_OverworldPosition,
+                                                   g.m_OverworldBackground,
+                                                   g.m_FirstTimeThrough,
+                                                   g.m_LevelsBeaten,
+                                                   g.m_ExtraLivesAwarded,
+                                                   g.m_Lives,
+                                                   g.m_HighScore};
         for (int r = 0; r < drill.intactRecords; ++r) {
           if (values[r] != written[r]) notes += " " + drill.what + ": record " + std::to_string(r) + " not as written;";
         }

@@ -37,7 +37,11 @@ TEST(ValueTypes, UVRectClampsIntoTheTexture) {
 }
 
 TEST(ValueTypes, ColourAddAlphaClampsAndKeepsRgb) {
-  struct Case { std::uint32_t colour; int delta; std::uint32_t expected; };
+  struct Case {
+    std::uint32_t colour;
+    int delta;
+    std::uint32_t expected;
+  };
   const Case cases[] = {
       {0x80123456u, -128, 0x00123456u},
       {0xF0ABCDEFu, 100, 0xFFABCDEFu},
@@ -100,14 +104,29 @@ TEST(Crt, FormatIntoNeverWritesPastTheBuffer) {
 }
 
 TEST(Crt, DecimalAndColourParsing) {
-  struct Dec { const char* text; std::int32_t value; };
-  const Dec decimals[] = {{"  42", 42}, {"-17abc", -17}, {"+8", 8}, {"abc", 0}, {"", 0},
-                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+  struct Dec {
+    const char* text;
+    std::int32_t value;
+  };
+  const Dec decimals[] = {{"  42", 42},
+                          {"-17abc", -17},
+                          {"+8", 8},
+                          {"abc", 0},
+                          {"", 0},
+                          {"99999999999", 2147483647},
+                          {"-99999999999", -2147483647 - 1}};
   for (const Dec& d : decimals) EXPECT_EQ(plat::ParseDecimal(d.text), d.value) << d.text;
 
-  struct Hex { const char* text; std::uint32_t value; };
-  const Hex colours[] = {{"FF00FF00", 0xFF00FF00u}, {"ff0000ff", 0xFF0000FFu}, {"0xFF", 0u},
-                         {"-FF", 0u}, {"FFFFFFFFFF", 0xFFFFFFFFu}, {"12zz", 0x12u}};
+  struct Hex {
+    const char* text;
+    std::uint32_t value;
+  };
+  const Hex colours[] = {{"FF00FF00", 0xFF00FF00u},
+                         {"ff0000ff", 0xFF0000FFu},
+                         {"0xFF", 0u},
+                         {"-FF", 0u},
+                         {"FFFFFFFFFF", 0xFFFFFFFFu},
+                         {"12zz", 0x12u}};
   for (const Hex& h : colours) EXPECT_EQ(plat::ParseColourHex(h.text), h.value) << h.text;
 }
 

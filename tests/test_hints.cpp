@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/base/memory_pool.h"
-#include "support/object_frames.h"
-#include "support/world_fixture.h"
 #include "graphics/font_manager.h"
 #include "support/level_fixture.h"
+#include "support/object_frames.h"
+#include "support/world_fixture.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
 #include "world/objects/hint.h"
@@ -39,7 +39,9 @@ class Hints : public WorldTest {
     cAutoList<cCannon>::DeleteAll();
     WorldTest::TearDown();
   }
-  static cPoint Centre(const cPlayer* p) { return cPoint(p->GetX() + p->m_CircleOffsetX, p->GetY() + p->m_CircleOffsetY); }
+  static cPoint Centre(const cPlayer* p) {
+    return cPoint(p->GetX() + p->m_CircleOffsetX, p->GetY() + p->m_CircleOffsetY);
+  }
 };
 
 std::uint32_t TextureOf(std::uint32_t image) { return g_Renderer->GetTextureManager()->GetImage(image).textureId; }
@@ -75,13 +77,27 @@ TEST_F(Hints, AHintTakesOneBlockOfItsSizeFromThePoolAndGivesItBack) {
 }
 
 TEST_F(Hints, PicturesByKindAndTextsBySignAndStyle) {
-  const char* const pictures[21] = {
-      "hint_blank.png",      "hint_movement.png",        "hint_jump.png",          "hint_draw.png",
-      "hint_highjump.png",   "hint_up.png",              "hint_down.png",          "hint_left.png",
-      "hint_right.png",      "hint_up_left.png",         "hint_up_right.png",      "hint_down_left.png",
-      "hint_down_right.png", "hint_level_draw.png",      "hint_level_draw_beat.png", "hint_question.png",
-      "hint_draw_no_beat.png", "hint_no_draw.png",       "hint_exit.png",          "hint_draw_no_beatdesert.png",
-      "hint_level_draw_no.png"};
+  const char* const pictures[21] = {"hint_blank.png",
+                                    "hint_movement.png",
+                                    "hint_jump.png",
+                                    "hint_draw.png",
+                                    "hint_highjump.png",
+                                    "hint_up.png",
+                                    "hint_down.png",
+                                    "hint_left.png",
+                                    "hint_right.png",
+                                    "hint_up_left.png",
+                                    "hint_up_right.png",
+                                    "hint_down_left.png",
+                                    "hint_down_right.png",
+                                    "hint_level_draw.png",
+                                    "hint_level_draw_beat.png",
+                                    "hint_question.png",
+                                    "hint_draw_no_beat.png",
+                                    "hint_no_draw.png",
+                                    "hint_exit.png",
+                                    "hint_draw_no_beatdesert.png",
+                                    "hint_level_draw_no.png"};
   cTextureManager* textures = g_Renderer->GetTextureManager();
   for (int kind = 0; kind <= 20; ++kind) {
     cHint hint(kind, 10, 100, 0, 0, 0, 0, 0);
@@ -97,10 +113,14 @@ TEST_F(Hints, PicturesByKindAndTextsBySignAndStyle) {
     const char* signText;
   };
   const Case cases[] = {
-      {1, 0, "grassy_background_mini2.png", 1, ""},   {2, 1, "desert_background_mini2.png", 2, "NEW \nGAME"},
-      {3, 2, "snowy_background_mini2.png", 3, "\nCONTINUE"}, {0, 4, nullptr, 12, "TUTORIAL"},
-      {5, 3, nullptr, 5, "\nOPTIONS"},                  {6, 5, nullptr, 6, "SELECT \nA FILE"},
-      {7, 6, nullptr, 7, "SELECT \nA LEVEL"},           {8, 7, nullptr, 8, ""},
+      {1, 0, "grassy_background_mini2.png", 1, ""},
+      {2, 1, "desert_background_mini2.png", 2, "NEW \nGAME"},
+      {3, 2, "snowy_background_mini2.png", 3, "\nCONTINUE"},
+      {0, 4, nullptr, 12, "TUTORIAL"},
+      {5, 3, nullptr, 5, "\nOPTIONS"},
+      {6, 5, nullptr, 6, "SELECT \nA FILE"},
+      {7, 6, nullptr, 7, "SELECT \nA LEVEL"},
+      {8, 7, nullptr, 8, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
@@ -123,7 +143,8 @@ TEST_F(Hints, PicturesByKindAndTextsBySignAndStyle) {
 int TextPixels(const std::vector<std::uint32_t>& with, const std::vector<std::uint32_t>& without, const plat::Rect& r,
                std::uint32_t colour) {
   auto strongest = [](std::uint32_t p) {
-    const int c[3] = {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    const int c[3] = {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                      static_cast<int>(p & 0xFF)};
     return c[0] > c[1] && c[0] > c[2] ? 0 : c[1] > c[0] && c[1] > c[2] ? 1 : c[2] > c[0] && c[2] > c[1] ? 2 : -1;
   };
   int n = 0;
@@ -143,16 +164,17 @@ TEST_F(Hints, DoorSignsShowTheirTextInTheColourOfTheirStyle) {
     const char* shot;
   };
   const Case cases[] = {
-      {14, 1, 0, 0xFF00B900u, true, "hint_level_sign"},  // grassy mini picture and the level number
+      {14, 1, 0, 0xFF00B900u, true, "hint_level_sign"},    // grassy mini picture and the level number
       {0, 0, 4, 0xFF00B900u, true, "hint_tutorial_sign"},  // "TUTORIAL", style 12
       {13, 4, 1, 0xFFD70000u, true, "hint_new_game_sign"},
       {1, 1, 1, 0xFF00B900u, false, "hint_movement"},  // a pictogram: only its picture
-      {14, 13, 0, 0xFF00B900u, false, nullptr},         // a style without text
+      {14, 13, 0, 0xFF00B900u, false, nullptr},        // a style without text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 100 + c.style);
     cHint hint(c.kind, 200, 150, 3, 2, c.style, 0, c.sign);
-    const auto withText = object_frames::Frame(100, 50, [&] { hint.Render(); }, c.shot);
+    const auto withText = object_frames::Frame(
+        100, 50, [&] { hint.Render(); }, c.shot);
     const plat::Rect expected{112, 110, 212, 220};  // 12 right of and 10 below the sign's corner on the screen
     const cTile& picture = hint.GetPicture();
     const auto pictureOnly = object_frames::Frame(100, 50, [&] { const_cast<cTile&>(picture).Draw(); });
@@ -234,9 +256,11 @@ TEST_F(Hints, BubbleImagesAndABubbleOnTheScreen) {
   g_Renderer->GetCamera()->x = 0;
   g_Renderer->GetCamera()->y = 0;
   for (int i = 0; i < 13; ++i) area->Update();  // half faded in
-  const auto half = object_frames::Frame(0, 0, [&] { area->Render(); }, "hint_bubble_half");
+  const auto half = object_frames::Frame(
+      0, 0, [&] { area->Render(); }, "hint_bubble_half");
   for (int i = 0; i < 20; ++i) area->Update();
-  const auto full = object_frames::Frame(0, 0, [&] { area->Render(); }, "hint_bubble_full");
+  const auto full = object_frames::Frame(
+      0, 0, [&] { area->Render(); }, "hint_bubble_full");
   // The bubble covers screen (144, 50) to (656, 306) and nothing else; half faded it is lighter.
   EXPECT_GT(object_frames::NotWhite(full, 144, 50, 656, 306), 1000);
   EXPECT_EQ(object_frames::NotWhite(full, 0, 306, 800, 600), 0);
@@ -282,9 +306,9 @@ TEST_F(Hints, TheLevelUpdateMovesTheObjectsOnlyOutsideTheDoorMaps) {
 using HintMapObjects = LevelGameTest;
 
 TEST_F(HintMapObjects, TheFourteenHintElementsMakeSignsOfTheirKinds) {
-  const char* const names[14] = {"BlankHint", "MovementHint", "JumpHint", "DrawHint", "PowerupHint",
-                                 "HighJumpHint", "UHint", "DHint", "LHint", "RHint", "ULHint", "URHint",
-                                 "DLHint", "DRHint"};
+  const char* const names[14] = {"BlankHint",    "MovementHint", "JumpHint", "DrawHint", "PowerupHint",
+                                 "HighJumpHint", "UHint",        "DHint",    "LHint",    "RHint",
+                                 "ULHint",       "URHint",       "DLHint",   "DRHint"};
   const std::int32_t kinds[14] = {0, 1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   std::string things = R"(<Player x="0" y="0"/>)";
   for (int i = 0; i < 14; ++i) {
@@ -293,10 +317,11 @@ TEST_F(HintMapObjects, TheFourteenHintElementsMakeSignsOfTheirKinds) {
   }
   std::string layer;
   for (int i = 0; i < 16 * 4; ++i) layer += "256,";
-  assets.Write("assets/levels/hints.xml",
-               R"(<Level tileset="grass_tiles.png" background="grass_sky.png" music="GrassLand.mp3" width="16" height="4">)"
-               "<Foreground>" + layer + "</Foreground><Background>" + layer + "</Background><MapThings>" + things +
-                   "</MapThings></Level>");
+  assets.Write(
+      "assets/levels/hints.xml",
+      R"(<Level tileset="grass_tiles.png" background="grass_sky.png" music="GrassLand.mp3" width="16" height="4">)"
+      "<Foreground>" +
+          layer + "</Foreground><Background>" + layer + "</Background><MapThings>" + things + "</MapThings></Level>");
   const std::int32_t live = g_MemoryPool.GetLiveBlocks();
   ASSERT_TRUE(g_Game->LoadLevel("hints.xml"));
   ASSERT_EQ(cAutoList<cHint>::Count(), 14u);

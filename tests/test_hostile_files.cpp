@@ -1,9 +1,7 @@
 // Files a hostile or unlucky user puts in the game's place: picture bombs, FIFOs, folders and devices
 // where files belong, a missing assets folder, and memory running out in a load.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
-#include <pugixml.hpp>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,19 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "core/app.h"
 #include "core/game.h"
 #include "core/states.h"
-#include "support/drill_children.h"
-#include "support/png_claiming.h"
 #include "levels/level_file.h"
 #include "platform/file_system.h"
 #include "platform/texture_loader.h"
 #include "sound/sound_manager.h"
+#include "support/drill_children.h"
 #include "support/headless_game.h"
+#include "support/png_claiming.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ class HostileFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(root.empty());
-    for (const char* folder : {"levels", "saves", "audio", "textures"}) fs::create_directories(root + "/assets/" + folder);
+    for (const char* folder : {"levels", "saves", "audio", "textures"})
+      fs::create_directories(root + "/assets/" + folder);
   }
   void TearDown() override { RemoveTree(root); }
   std::string Asset(const std::string& path) const { return root + "/assets/" + path; }
@@ -90,8 +90,8 @@ TEST_F(HostileFilesTest, PicturesFitBySideAndByTheirTexturesSize) {
     bool fits;
   };
   // 2048 x 2048 is the largest of the game's pictures; the budget is a 4096 x 4096 texture.
-  const Case cases[] = {{2048, 2048, true},  {4096, 4096, true},  {8192, 2048, true}, {4097, 4096, false},
-                        {8192, 4096, false}, {8193, 1, false},    {1, 8193, false},   {24000, 24000, false},
+  const Case cases[] = {{2048, 2048, true},    {4096, 4096, true}, {8192, 2048, true}, {4097, 4096, false},
+                        {8192, 4096, false},   {8193, 1, false},   {1, 8193, false},   {24000, 24000, false},
                         {65535, 65535, false}, {0, 16, false}};
   for (const Case& c : cases) EXPECT_EQ(plat::PictureFits(c.width, c.height), c.fits) << c.width << "x" << c.height;
 }
@@ -130,8 +130,8 @@ TEST_F(HostileFilesTest, LevelsSavesAndSoundsThatAreNotRegularFilesAreRefusedAtO
     names.push_back(kind + " level");
     work.push_back([root_, kind] {
       cLevelFile level;
-      return ReadLevelFile(root_ + "/assets/levels/" + kind + ".xml", level) == eLevelFileResult::kNotLoaded
-                 ? "refused" : "loaded";
+      return ReadLevelFile(root_ + "/assets/levels/" + kind + ".xml", level) == eLevelFileResult::kNotLoaded ? "refused"
+                                                                                                             : "loaded";
     });
     names.push_back(kind + " save");
     work.push_back([root_, kind] {

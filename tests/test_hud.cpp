@@ -8,8 +8,8 @@
 #include "core/meter_gauge.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
-#include "support/hud_level.h"
 #include "input/input_manager.h"
+#include "support/hud_level.h"
 #include "support/level_fixture.h"
 #include "world/drawing_tool.h"
 #include "world/player.h"
@@ -64,7 +64,8 @@ TEST_F(HudTest, NoLivesNumberAtZeroLivesButTheIconAndTheCross) {
   // With no number the box right of the cross holds only the strip.
   g_Game->m_Lives = -3;
   EXPECT_EQ(RenderAt(0, 40).DiffAll(none), 0);
-  EXPECT_GT(none.Count(10, 3, 60, 40, [](std::uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; }), 10);
+  EXPECT_GT(none.Count(10, 3, 60, 40, [](std::uint32_t c) { return Red(c) > 200 && Green(c) > 200 && Blue(c) > 200; }),
+            10);
 }
 
 // The overworld keeps the strip, lives, gauge and score but drops the clock and the Bebos; the hub and
@@ -73,11 +74,11 @@ TEST_F(HudTest, WhichHudPartsEachLevelKindShows) {
   const Frame map = RenderAt(0, 40);
   g_Game->SetState(kOverworld);
   const Frame overworld = RenderAt(0, 40);
-  EXPECT_GT(overworld.Diff(map, 110, 7, 240, 50), 20);   // no clock
-  EXPECT_GT(overworld.Diff(map, 400, 7, 550, 50), 20);   // no Bebos
-  EXPECT_EQ(overworld.Diff(map, 0, 0, 110, 50), 0);      // lives unchanged
-  EXPECT_EQ(overworld.Diff(map, 240, 7, 390, 50), 0);    // score unchanged
-  EXPECT_EQ(overworld.Diff(map, 560, 0, 800, 50), 0);    // gauge unchanged
+  EXPECT_GT(overworld.Diff(map, 110, 7, 240, 50), 20);  // no clock
+  EXPECT_GT(overworld.Diff(map, 400, 7, 550, 50), 20);  // no Bebos
+  EXPECT_EQ(overworld.Diff(map, 0, 0, 110, 50), 0);     // lives unchanged
+  EXPECT_EQ(overworld.Diff(map, 240, 7, 390, 50), 0);   // score unchanged
+  EXPECT_EQ(overworld.Diff(map, 560, 0, 800, 50), 0);   // gauge unchanged
   g_Game->SetState(kLevelHub);
   const Frame hub = RenderAt(0, 40);
   g_Game->m_Score = 55555;
@@ -170,7 +171,8 @@ TEST_F(HudTest, PowerUpSecondsAboveThePlayerForGreenRedAndBrownOnly) {
   struct Case {
     std::uint32_t colour;
     bool shows;
-  } cases[] = {{kCrayonGreen, true}, {kCrayonRed, true}, {kCrayonBrown, true}, {kCrayonYellow, false}, {kCrayonPurple, false}};
+  } cases[] = {
+      {kCrayonGreen, true}, {kCrayonRed, true}, {kCrayonBrown, true}, {kCrayonYellow, false}, {kCrayonPurple, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colour);
     P1()->SetColour(c.colour);
@@ -200,7 +202,9 @@ TEST_F(HudTest, VersusShowsMatchTextsAndNoHud) {
   auto pureGreen = [](std::uint32_t c) { return Green(c) > 240 && Red(c) < 40 && Blue(c) < 40; };
   EXPECT_GT(timed.Count(200, 80, 400, 180, shownGreen), 30);
   EXPECT_EQ(timed.Count(200, 80, 404, 184, pureGreen), 0);
-  EXPECT_GT(timed.Count(400, 80, 600, 180, [](std::uint32_t c) { return Blue(c) > 200 && Red(c) < 60 && Green(c) < 60; }), 30);
+  EXPECT_GT(
+      timed.Count(400, 80, 600, 180, [](std::uint32_t c) { return Blue(c) > 200 && Red(c) < 60 && Green(c) < 60; }),
+      30);
   g_Game->m_MatchTimer = 0;
   const Frame untimed = RenderAt(0, 8);
   EXPECT_GT(untimed.Diff(timed, 0, 0, 800, 40), 20);  // the "Time: 40" line is gone
@@ -256,7 +260,8 @@ class CursorTest : public HudLevelTest {
  protected:
   // Red pixels of the no-draw cursor in the cursor's box with the mouse at (x, y).
   int NoDrawPixels(int mouseX, int mouseY, int cameraX, int cameraY) {
-    cInputManager::SetMousePos(static_cast<std::uint32_t>(mouseX & 0xFFFF) | (static_cast<std::uint32_t>(mouseY) << 16));
+    cInputManager::SetMousePos(static_cast<std::uint32_t>(mouseX & 0xFFFF) |
+                               (static_cast<std::uint32_t>(mouseY) << 16));
     g_Game->m_CursorTile->SetPosition(mouseX, mouseY);
     g_Game->m_NoDrawCursorTile->SetPosition(mouseX, mouseY);
     return RenderAt(cameraX, cameraY).Count(mouseX, mouseY, mouseX + 40, mouseY + 40, IsRed);
@@ -264,9 +269,7 @@ class CursorTest : public HudLevelTest {
   // The screen point of the middle of cell (column, row) with the camera at (0, 40).
   static int ScreenX(int column) { return column * 32 + 16; }
   static int ScreenY(int row) { return row * 32 + 16 - 40; }
-  void PutPlayerIn(int column, int row) {
-    g_Game->m_Player1->SetPosition(column * 32 - 16, row * 32 - 40);
-  }
+  void PutPlayerIn(int column, int row) { g_Game->m_Player1->SetPosition(column * 32 - 16, row * 32 - 40); }
 };
 
 TEST_F(CursorTest, NoDrawCursorOverRefusedCellsOnly) {
@@ -276,7 +279,7 @@ TEST_F(CursorTest, NoDrawCursorOverRefusedCellsOnly) {
   g_Game->m_Paused = 0;
   EXPECT_EQ(NoDrawPixels(ScreenX(10), ScreenY(5), 0, 40), 0);  // open cell
   Shot("cursor-open.png");
-  EXPECT_EQ(NoDrawPixels(ScreenX(12), ScreenY(5), 0, 40), 0);  // hidden 257
+  EXPECT_EQ(NoDrawPixels(ScreenX(12), ScreenY(5), 0, 40), 0);   // hidden 257
   EXPECT_GT(NoDrawPixels(ScreenX(14), ScreenY(5), 0, 40), 30);  // a wall
   Shot("cursor-wall.png");
   PutPlayerIn(16, 5);

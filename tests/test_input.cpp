@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -161,15 +160,15 @@ TEST_F(InputTest, CursorMovesIn16BitsAndClampsToOnePastTheScreen) {
     int x, y, dx, dy, wantX, wantY;
   };
   const Case cases[] = {
-      {3, 10, -5, 0, 0, 10},          // left edge
-      {400, 300, 5000, 0, 800, 300},  // far right stops at 800
-      {799, 599, 1, 1, 800, 600},     // one past the last pixel on both axes
-      {800, 600, 0, 1, 800, 600},     // y above 600 comes back to 600
-      {400, 300, 0, -301, 400, 0},    // top edge
-      {100, 100, 65536 + 5, 0, 105, 100},   // only the low 16 bits of the motion count
-      {100, 100, 32767, 0, 0, 100},   // wraps to a negative x before the bounds apply
+      {3, 10, -5, 0, 0, 10},               // left edge
+      {400, 300, 5000, 0, 800, 300},       // far right stops at 800
+      {799, 599, 1, 1, 800, 600},          // one past the last pixel on both axes
+      {800, 600, 0, 1, 800, 600},          // y above 600 comes back to 600
+      {400, 300, 0, -301, 400, 0},         // top edge
+      {100, 100, 65536 + 5, 0, 105, 100},  // only the low 16 bits of the motion count
+      {100, 100, 32767, 0, 0, 100},        // wraps to a negative x before the bounds apply
       {100, 100, 0, 32767, 100, 0},
-      {-20, 700, 0, 0, 0, 600},       // a position set out of bounds is brought back by the next update
+      {-20, 700, 0, 0, 0, 600},  // a position set out of bounds is brought back by the next update
   };
   for (const Case& c : cases) {
     cInputManager::SetMousePos(Pack(c.x, c.y));
@@ -410,17 +409,38 @@ TEST(SdlInput, KeyTableCoversEveryCodeTheGameReads) {
     int code;
   };
   const Key keys[] = {
-      {SDL_SCANCODE_ESCAPE, kKeyEscape}, {SDL_SCANCODE_RETURN, kKeyReturn}, {SDL_SCANCODE_W, kKeyW},
-      {SDL_SCANCODE_SPACE, kKeySpace}, {SDL_SCANCODE_UP, kKeyUp}, {SDL_SCANCODE_KP_8, kKeyPad8},
-      {SDL_SCANCODE_A, kKeyA}, {SDL_SCANCODE_LEFT, kKeyLeft}, {SDL_SCANCODE_KP_4, kKeyPad4},
-      {SDL_SCANCODE_D, kKeyD}, {SDL_SCANCODE_RIGHT, kKeyRight}, {SDL_SCANCODE_KP_6, kKeyPad6},
-      {SDL_SCANCODE_S, kKeyS}, {SDL_SCANCODE_DOWN, kKeyDown}, {SDL_SCANCODE_KP_5, kKeyPad5},
-      {SDL_SCANCODE_PAGEUP, kKeyPageUp}, {SDL_SCANCODE_PAGEDOWN, kKeyPageDown}, {SDL_SCANCODE_Q, kKeyQ},
-      {SDL_SCANCODE_X, kKeyX}, {SDL_SCANCODE_KP_ENTER, kKeyPadEnter}, {SDL_SCANCODE_1, kKey1},
-      {SDL_SCANCODE_0, kKey0}, {SDL_SCANCODE_P, kKeyP}, {SDL_SCANCODE_L, kKeyL},
-      {SDL_SCANCODE_M, kKeyM}, {SDL_SCANCODE_LCTRL, kKeyLeftControl}, {SDL_SCANCODE_LSHIFT, kKeyLeftShift},
-      {SDL_SCANCODE_RSHIFT, kKeyRightShift}, {SDL_SCANCODE_KP_MULTIPLY, kKeyPadMultiply},
-      {SDL_SCANCODE_LALT, kKeyLeftAlt}, {SDL_SCANCODE_GRAVE, kKeyGrave}, {SDL_SCANCODE_BACKSLASH, kKeyBackslash},
+      {SDL_SCANCODE_ESCAPE, kKeyEscape},
+      {SDL_SCANCODE_RETURN, kKeyReturn},
+      {SDL_SCANCODE_W, kKeyW},
+      {SDL_SCANCODE_SPACE, kKeySpace},
+      {SDL_SCANCODE_UP, kKeyUp},
+      {SDL_SCANCODE_KP_8, kKeyPad8},
+      {SDL_SCANCODE_A, kKeyA},
+      {SDL_SCANCODE_LEFT, kKeyLeft},
+      {SDL_SCANCODE_KP_4, kKeyPad4},
+      {SDL_SCANCODE_D, kKeyD},
+      {SDL_SCANCODE_RIGHT, kKeyRight},
+      {SDL_SCANCODE_KP_6, kKeyPad6},
+      {SDL_SCANCODE_S, kKeyS},
+      {SDL_SCANCODE_DOWN, kKeyDown},
+      {SDL_SCANCODE_KP_5, kKeyPad5},
+      {SDL_SCANCODE_PAGEUP, kKeyPageUp},
+      {SDL_SCANCODE_PAGEDOWN, kKeyPageDown},
+      {SDL_SCANCODE_Q, kKeyQ},
+      {SDL_SCANCODE_X, kKeyX},
+      {SDL_SCANCODE_KP_ENTER, kKeyPadEnter},
+      {SDL_SCANCODE_1, kKey1},
+      {SDL_SCANCODE_0, kKey0},
+      {SDL_SCANCODE_P, kKeyP},
+      {SDL_SCANCODE_L, kKeyL},
+      {SDL_SCANCODE_M, kKeyM},
+      {SDL_SCANCODE_LCTRL, kKeyLeftControl},
+      {SDL_SCANCODE_LSHIFT, kKeyLeftShift},
+      {SDL_SCANCODE_RSHIFT, kKeyRightShift},
+      {SDL_SCANCODE_KP_MULTIPLY, kKeyPadMultiply},
+      {SDL_SCANCODE_LALT, kKeyLeftAlt},
+      {SDL_SCANCODE_GRAVE, kKeyGrave},
+      {SDL_SCANCODE_BACKSLASH, kKeyBackslash},
   };
   for (const Key& key : keys) {
     std::vector<Uint8> state(SDL_NUM_SCANCODES, 0);

@@ -96,8 +96,9 @@ TEST_F(LevelConverterTest, WritesTheExpectedBytesEveryTimeAndTheLoaderReadsThem)
 // Long floors mix the variant tops in, and the inside of the ground its variant cells, spread the same
 // way on every build.
 TEST_F(LevelConverterTest, LongFloorsMixInTheVariantCells) {
-  std::string source = "file v.xml\ntileset a.png\nbackground b.png\nmusic c.mp3\nlegend # solid\nlegend . open\n"
-                       "legend P Player\nmap\n";
+  std::string source =
+      "file v.xml\ntileset a.png\nbackground b.png\nmusic c.mp3\nlegend # solid\nlegend . open\n"
+      "legend P Player\nmap\n";
   source += "P" + std::string(199, '.') + "\n";
   for (int row = 0; row < 6; ++row) source += std::string(200, '#') + "\n";
   source += "end\n";

@@ -82,8 +82,7 @@ TEST(LevelFile, ReadsThePartExampleWithBlanksAndLineBreaksBetweenEntries) {
   EXPECT_EQ(level.width, 4);
   EXPECT_EQ(level.height, 3);
   EXPECT_EQ(level.foreground, std::vector<std::int32_t>(12, 256));
-  EXPECT_EQ(level.backgroundLayer,
-            (std::vector<std::int32_t>{256, 256, 256, 256, 257, 256, 256, 256, 1, 1, 1, 1}));
+  EXPECT_EQ(level.backgroundLayer, (std::vector<std::int32_t>{256, 256, 256, 256, 257, 256, 256, 256, 1, 1, 1, 1}));
   ASSERT_EQ(level.objects.size(), 4u);
   EXPECT_EQ(level.objects[3].hintKind, 0);
   EXPECT_EQ(level.objects[3].hoverText, "Draw a bridge");
@@ -135,7 +134,8 @@ TEST(LevelFile, AFileLackingAnyOfTheEightItemsIsRefused) {
   // stand in for the other.
   cLevelFile level;
   EXPECT_EQ(ReadLevelText(R"(<L tileset="t" music="m" width="1" height="1"><Foreground>1,</Foreground>)"
-                          R"(<Background>1,</Background><MapThings/></L>)", level),
+                          R"(<Background>1,</Background><MapThings/></L>)",
+                          level),
             eLevelFileResult::kMissingItem);
 }
 
@@ -165,10 +165,9 @@ TEST(LevelFile, AFullSizeLevelOf500By500Reads) {
   layer.reserve(500 * 500 * 4);
   for (int i = 0; i < 500 * 500; ++i) layer += i == 500 * 500 - 1 ? "7," : "256,";
   cLevelFile level;
-  ASSERT_EQ(ReadLevelText(Level(R"(tileset="t" background="b" music="m" width="500" height="500")", layer, layer,
-                                ""),
-                          level),
-            eLevelFileResult::kOk);
+  ASSERT_EQ(
+      ReadLevelText(Level(R"(tileset="t" background="b" music="m" width="500" height="500")", layer, layer, ""), level),
+      eLevelFileResult::kOk);
   ASSERT_EQ(level.backgroundLayer.size(), 250000u);
   EXPECT_EQ(level.backgroundLayer.back(), 7);
   EXPECT_EQ(level.foreground[249998], 256);
@@ -205,23 +204,23 @@ struct LayerCase {
 TEST(TileText, EntriesMarkersAndShortLayers) {
   const LayerCase cases[] = {
       {"1,2,3,4,", 4, {1, 2, 3, 4}, 4},
-      {"1T2T3T4T", 4, {1, 2, 3, 4}, 4},          // any marker character
-      {" 1 ;\n\t2 ;3;4;", 4, {1, 2, 3, 4}, 4},   // blanks around the number
-      {"1 2 3 4", 4, {1, 3, 3, 3}, 2},           // blanks only: the next digit is taken as the marker
-      {"1,1,1", 4, {1, 1, 1, 1}, 2},             // short, and the last entry has no marker
-      {"1,2,3,", 4, {1, 2, 3, 3}, 3},            // short: the rest repeat the last number read
-      {"1,2,3,4", 4, {1, 2, 3, 3}, 3},           // the end of the text is no marker
+      {"1T2T3T4T", 4, {1, 2, 3, 4}, 4},         // any marker character
+      {" 1 ;\n\t2 ;3;4;", 4, {1, 2, 3, 4}, 4},  // blanks around the number
+      {"1 2 3 4", 4, {1, 3, 3, 3}, 2},          // blanks only: the next digit is taken as the marker
+      {"1,1,1", 4, {1, 1, 1, 1}, 2},            // short, and the last entry has no marker
+      {"1,2,3,", 4, {1, 2, 3, 3}, 3},           // short: the rest repeat the last number read
+      {"1,2,3,4", 4, {1, 2, 3, 3}, 3},          // the end of the text is no marker
       {"1,1,1,1", 4, {1, 1, 1, 1}, 3},
-      {"99999999999,", 2, {0, 0}, 0},            // outside 32 bits: a failed read
-      {"5,99999999999,7,", 3, {5, 5, 5}, 1},     // and nothing after it is read
+      {"99999999999,", 2, {0, 0}, 0},         // outside 32 bits: a failed read
+      {"5,99999999999,7,", 3, {5, 5, 5}, 1},  // and nothing after it is read
       {"2147483648,", 1, {0}, 0},
       {"-2147483648,2147483647,", 2, {-2147483648, 2147483647}, 2},
       {"+3,-4,", 2, {3, -4}, 2},
-      {"1,,2,", 3, {1, 1, 1}, 1},                // a marker with no number before it
+      {"1,,2,", 3, {1, 1, 1}, 1},  // a marker with no number before it
       {"-,", 1, {0}, 0},
       {"", 2, {0, 0}, 0},
       {"   \n ", 2, {0, 0}, 0},
-      {"1,2,3,", 2, {1, 2}, 2},                  // entries beyond the count are not read
+      {"1,2,3,", 2, {1, 2}, 2},  // entries beyond the count are not read
       {"7", 1, {0}, 0},
   };
   for (const LayerCase& c : cases) {
@@ -273,13 +272,13 @@ TEST(MapObjects, ObjectsLackingWhatTheirKindNeedsAreSkipped) {
 }
 
 TEST(MapObjects, FieldsReadAsTheFormatSays) {
-  const std::vector<cMapObjectDesc> o = ObjectsOf(
-      R"(<Powerup x="  -7px" y="abc"><Color>ff00ff00</Color></Powerup>)"
-      R"(<Powerup x="0" y="0"><Color>0xFF00FF00</Color></Powerup>)"
-      R"(<Zave x="0" y="0"><Color></Color></Zave>)"
-      R"(<Conveyor x="0" y="0"><Length>abc</Length><Direction>left</Direction></Conveyor>)"
-      R"(<Conveyor x="0" y="0"><Length>-4</Length><Direction>Left</Direction></Conveyor>)"
-      R"(<DrawHint x="1" y="2"><HoverText></HoverText></DrawHint>)");
+  const std::vector<cMapObjectDesc> o =
+      ObjectsOf(R"(<Powerup x="  -7px" y="abc"><Color>ff00ff00</Color></Powerup>)"
+                R"(<Powerup x="0" y="0"><Color>0xFF00FF00</Color></Powerup>)"
+                R"(<Zave x="0" y="0"><Color></Color></Zave>)"
+                R"(<Conveyor x="0" y="0"><Length>abc</Length><Direction>left</Direction></Conveyor>)"
+                R"(<Conveyor x="0" y="0"><Length>-4</Length><Direction>Left</Direction></Conveyor>)"
+                R"(<DrawHint x="1" y="2"><HoverText></HoverText></DrawHint>)");
   ASSERT_EQ(o.size(), 6u);
   EXPECT_EQ(o[0].x, -7);
   EXPECT_EQ(o[0].y, 0);
@@ -295,13 +294,12 @@ TEST(MapObjects, FieldsReadAsTheFormatSays) {
 
 TEST(MapObjects, PositionsFarBeyondAnyLevelMakeNothing) {
   // Nothing computed from a kept position can overflow; such objects are skipped like ones without x or y.
-  const std::vector<cMapObjectDesc> o = ObjectsOf(
-      R"(<Player x="1000000" y="-1000000"/>)"
-      R"(<Player x="1000001" y="0"/>)"
-      R"(<Player x="0" y="-1000001"/>)"
-      R"(<Player x="2147483647" y="0"/>)"
-      R"(<BlackPen x="0" y="12333333333333333333333333333336"/>)"
-      R"(<Chalk x="-99999999999" y="0"/>)");
+  const std::vector<cMapObjectDesc> o = ObjectsOf(R"(<Player x="1000000" y="-1000000"/>)"
+                                                  R"(<Player x="1000001" y="0"/>)"
+                                                  R"(<Player x="0" y="-1000001"/>)"
+                                                  R"(<Player x="2147483647" y="0"/>)"
+                                                  R"(<BlackPen x="0" y="12333333333333333333333333333336"/>)"
+                                                  R"(<Chalk x="-99999999999" y="0"/>)");
   ASSERT_EQ(o.size(), 1u);
   EXPECT_EQ(o[0].x, 1000000);
   EXPECT_EQ(o[0].y, -1000000);
@@ -335,18 +333,30 @@ TEST(MapObjects, EveryNameMakesItsKind) {
     std::int32_t number;  // hint or enemy kind
   };
   const Named table[] = {
-      {"BlankHint", Kind::kHint, 0},     {"MovementHint", Kind::kHint, 1}, {"JumpHint", Kind::kHint, 2},
-      {"DrawHint", Kind::kHint, 3},      {"PowerupHint", Kind::kHint, 4},  {"HighJumpHint", Kind::kHint, 4},
-      {"UHint", Kind::kHint, 5},         {"DHint", Kind::kHint, 6},        {"LHint", Kind::kHint, 7},
-      {"RHint", Kind::kHint, 8},         {"ULHint", Kind::kHint, 9},       {"URHint", Kind::kHint, 10},
-      {"DLHint", Kind::kHint, 11},       {"DRHint", Kind::kHint, 12},
-      {"BlackPen", Kind::kEnemy, kEnemyBlackPen},     {"RedPen", Kind::kEnemy, kEnemyRedPen},
-      {"TapeSpider", Kind::kEnemy, kEnemyTapeSpider}, {"Chalk", Kind::kEnemy, kEnemyChalk},
-      {"PaperPlane", Kind::kEnemy, kEnemyPaperPlane}, {"Zuzud", Kind::kZuzud, 0},
+      {"BlankHint", Kind::kHint, 0},
+      {"MovementHint", Kind::kHint, 1},
+      {"JumpHint", Kind::kHint, 2},
+      {"DrawHint", Kind::kHint, 3},
+      {"PowerupHint", Kind::kHint, 4},
+      {"HighJumpHint", Kind::kHint, 4},
+      {"UHint", Kind::kHint, 5},
+      {"DHint", Kind::kHint, 6},
+      {"LHint", Kind::kHint, 7},
+      {"RHint", Kind::kHint, 8},
+      {"ULHint", Kind::kHint, 9},
+      {"URHint", Kind::kHint, 10},
+      {"DLHint", Kind::kHint, 11},
+      {"DRHint", Kind::kHint, 12},
+      {"BlackPen", Kind::kEnemy, kEnemyBlackPen},
+      {"RedPen", Kind::kEnemy, kEnemyRedPen},
+      {"TapeSpider", Kind::kEnemy, kEnemyTapeSpider},
+      {"Chalk", Kind::kEnemy, kEnemyChalk},
+      {"PaperPlane", Kind::kEnemy, kEnemyPaperPlane},
+      {"Zuzud", Kind::kZuzud, 0},
   };
   for (const Named& n : table) {
-    const std::string element = std::string("<") + n.name + " x=\"1\" y=\"2\"><HoverText>hi</HoverText></" +
-                                n.name + ">";
+    const std::string element =
+        std::string("<") + n.name + " x=\"1\" y=\"2\"><HoverText>hi</HoverText></" + n.name + ">";
     const std::vector<cMapObjectDesc> o = ObjectsOf(element);
     ASSERT_EQ(o.size(), 1u) << n.name;
     EXPECT_EQ(o[0].kind, n.kind) << n.name;

@@ -16,13 +16,13 @@
 #include "graphics/renderer.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "support/level_fixture.h"
 #include "levels/level_extras.h"
 #include "levels/level_file.h"
 #include "levels/level_list.h"
 #include "platform/key_codes.h"
-#include "support/route_file.h"
 #include "support/headless_game.h"
+#include "support/level_fixture.h"
+#include "support/route_file.h"
 #include "world/collision/collision_shape.h"
 #include "world/player.h"
 
@@ -306,22 +306,29 @@ TEST_P(LevelRouteTest, RecordedRouteFinishesTheLevelWithTimeToSpare) {
 // Each route runs under its level's name.
 std::string LevelName(const ::testing::TestParamInfo<std::int32_t>& info) {
   switch (info.param) {
-    case states::kTutorial: return "tutorial";
-    case states::kGrass1: return "grass1";
-    case states::kGrass3: return "grass3";
-    case states::kGrass2: return "grass2";
-    case states::kDesert1: return "desert1";
-    case states::kDesert3: return "desert3";
-    case states::kSnow1: return "snow1";
-    case states::kSnowLevel1: return "snowlevel1";
+    case states::kTutorial:
+      return "tutorial";
+    case states::kGrass1:
+      return "grass1";
+    case states::kGrass3:
+      return "grass3";
+    case states::kGrass2:
+      return "grass2";
+    case states::kDesert1:
+      return "desert1";
+    case states::kDesert3:
+      return "desert3";
+    case states::kSnow1:
+      return "snow1";
+    case states::kSnowLevel1:
+      return "snowlevel1";
   }
   return "state_" + std::to_string(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapLevels, LevelRouteTest,
                          ::testing::Values(states::kTutorial, states::kGrass1, states::kGrass3, states::kGrass2,
-                                           states::kDesert1, states::kDesert3, states::kSnow1,
-                                           states::kSnowLevel1),
+                                           states::kDesert1, states::kDesert3, states::kSnow1, states::kSnowLevel1),
                          LevelName);
 
 }  // namespace

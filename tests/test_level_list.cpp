@@ -16,8 +16,8 @@
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "support/level_fixture.h"
 #include "sound/sound_manager.h"
+#include "support/level_fixture.h"
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
@@ -44,7 +44,8 @@ std::string StandInLevel(const std::string& music) {
   }
   return "<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" music=\"" + music + "\" width=\"" +
          std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">\n<Foreground>" + fore +
-         "</Foreground>\n<Background>" + back + "</Background>\n<MapThings><Player x=\"48\" y=\"64\"/></MapThings>\n</Level>\n";
+         "</Foreground>\n<Background>" + back +
+         "</Background>\n<MapThings><Player x=\"48\" y=\"64\"/></MapThings>\n</Level>\n";
 }
 
 enum Meter { kOn, kOff, kStays };
@@ -120,7 +121,8 @@ std::vector<Door> Doors() {
 class LevelListTest : public LevelAssetsGameTest {
  protected:
   void SetUp() override {
-    for (const LevelCase& level : kCases) assets.Write(std::string("assets/levels/") + level.file, StandInLevel(level.music));
+    for (const LevelCase& level : kCases)
+      assets.Write(std::string("assets/levels/") + level.file, StandInLevel(level.music));
     GameTest::SetUp();
   }
 
@@ -191,7 +193,7 @@ TEST_F(LevelListTest, TheTutorialBubblesTheNoDrawSignsAndTheSnowCannonsComeInThe
     bubble->GetArea(area.data());
     areas.push_back(area);
   }
-  const std::vector<std::array<std::int32_t, 3>> expected = {{192, 800, 300}, {1344, 640, 250}, {2496, 640, 300},
+  const std::vector<std::array<std::int32_t, 3>> expected = {{192, 800, 300},  {1344, 640, 250}, {2496, 640, 300},
                                                              {3712, 416, 250}, {5632, 576, 150}, {6080, 416, 100},
                                                              {6464, 416, 100}, {6912, 544, 150}};
   EXPECT_EQ(areas, expected);
@@ -234,7 +236,8 @@ TEST_F(LevelListTest, TheOverworldPutsPlayerOneBesideTheDoorOfItsPosition) {
 
 TEST_F(LevelListTest, OverworldDoorsAreWhiteWithBeatenSignsOnceTheirLevelIsCompleted) {
   const Command commands[6] = {StartTutorial, StartGrass1, StartGrass3, StartDesert1, StartDesert3, StartSnow1};
-  const int flags[6] = {cGame::kTutorial, cGame::kGrass1, cGame::kGrass3, cGame::kDesert1, cGame::kDesert3, cGame::kSnow1};
+  const int flags[6] = {cGame::kTutorial, cGame::kGrass1,  cGame::kGrass3,
+                        cGame::kDesert1,  cGame::kDesert3, cGame::kSnow1};
   const std::int32_t beaten[6] = {14, 14, 16, 14, 16, 14};
   const std::int32_t notBeaten[6] = {13, 13, 20, 13, 20, 13};
   for (int round = 0; round < 2; ++round) {

@@ -12,10 +12,10 @@
 #include "graphics/texture_manager.h"
 #include "graphics/tile.h"
 #include "graphics/tile_map.h"
-#include "support/level_fixture.h"
 #include "levels/map_objects.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
+#include "support/level_fixture.h"
 #include "world/collision/collision_manager.h"
 #include "world/entity_manager.h"
 #include "world/objects/break_block.h"
@@ -137,8 +137,8 @@ TEST_F(LevelLoadTest, FileNamesWithCapitalsAreOpenedUnderTheirLowerCaseName) {
 
 TEST_F(LevelLoadTest, TheLastPlayerElementDecidesAndZuzudOnlyCountsInAnArena) {
   assets.Write("assets/levels/two.xml",
-               Level(std::string(kSettings) + R"( width="4" height="3")", "256,256,256,256,256,256,256,256,256,256,256,256,",
-                     "256,256,256,256,256,256,256,256,1,1,1,1,",
+               Level(std::string(kSettings) + R"( width="4" height="3")",
+                     "256,256,256,256,256,256,256,256,256,256,256,256,", "256,256,256,256,256,256,256,256,1,1,1,1,",
                      R"(<Player x="1" y="2"/><Zuzud x="50" y="60"/><Player x="96" y="640"/>)"));
   ASSERT_TRUE(g_Game->LoadLevel("two.xml"));
   EXPECT_EQ(g_Game->m_Player1->GetX(), 96);
@@ -158,7 +158,8 @@ TEST_F(LevelLoadTest, AFullSizeLevelLoads) {
   std::string layer;
   for (int i = 0; i < 500 * 500; ++i) layer += "256,";
   layer.replace(layer.size() - 4, 4, "176,");
-  assets.Write("assets/levels/big.xml", Level(std::string(kSettings) + R"( width="500" height="500")", layer, layer, ""));
+  assets.Write("assets/levels/big.xml",
+               Level(std::string(kSettings) + R"( width="500" height="500")", layer, layer, ""));
   ASSERT_TRUE(g_Game->LoadLevel("big.xml"));
   EXPECT_EQ(g_Game->m_LevelWidth, 16000);
   EXPECT_EQ(Map()->GetTile(499, 499, false)->GetType(), 176);
@@ -168,8 +169,9 @@ TEST_F(LevelLoadTest, AFullSizeLevelLoads) {
 // Files that cannot be used: missing, not XML, an item missing, a size out of range.
 TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelBehind) {
   assets.Write("assets/levels/broken.xml", "<Level><Foreground>1,");
-  assets.Write("assets/levels/nomusic.xml", Level(R"(tileset="grass_tiles.png" background="b.png" width="2" height="2")",
-                                                  "1,1,1,1,", "1,1,1,1,", ""));
+  assets.Write(
+      "assets/levels/nomusic.xml",
+      Level(R"(tileset="grass_tiles.png" background="b.png" width="2" height="2")", "1,1,1,1,", "1,1,1,1,", ""));
   assets.Write("assets/levels/nothings.xml", "<Level " + std::string(kSettings) +
                                                  R"( width="2" height="2"><Foreground>1,1,1,1,</Foreground>)"
                                                  R"(<Background>1,1,1,1,</Background></Level>)");
@@ -178,8 +180,8 @@ TEST_F(LevelLoadTest, AFailedLoadLeavesNoLevelBehind) {
                  Level(std::string(kSettings) + " width=\"" + size + "\" height=\"2\"", "1,1,1,1,", "176,176,176,176,",
                        R"(<Player x="0" y="0"/>)"));
   }
-  const char* const files[] = {"missing.xml",  "broken.xml",  "nomusic.xml", "nothings.xml",       "size0.xml",
-                               "size-3.xml",   "size501.xml", "sizeabc.xml", "size99999999999.xml"};
+  const char* const files[] = {"missing.xml", "broken.xml",  "nomusic.xml", "nothings.xml",       "size0.xml",
+                               "size-3.xml",  "size501.xml", "sizeabc.xml", "size99999999999.xml"};
   for (const char* file : files) {
     SCOPED_TRACE(file);
     g_Game->SetState(states::Enter(states::kGrass1));
@@ -238,8 +240,9 @@ TEST_F(LevelLoadTest, AssetNamesThatAreNotPlainFileNamesAreNotOpened) {
   // The same level with plain names of those files loads them: the names alone made the difference.
   assets.CopyAsset("textures/grass_tiles.png", "assets/textures/file1.sav");
   assets.CopyAsset("textures/grass_sky.png", "assets/textures/x.png");
-  assets.Write("assets/levels/plain.xml", Level(R"(tileset="file1.sav" background="x.png" music="C_x.mp3" width="2" height="2")",
-                                                "256,256,256,256,", "176,176,256,256,", ""));
+  assets.Write("assets/levels/plain.xml",
+               Level(R"(tileset="file1.sav" background="x.png" music="C_x.mp3" width="2" height="2")",
+                     "256,256,256,256,", "176,176,256,256,", ""));
   ASSERT_TRUE(g_Game->LoadLevel("plain.xml"));
   EXPECT_NE(Textures()->GetImage(Map()->GetTypeImage(&type)).textureId, 0u);
   EXPECT_NE(Textures()->GetImage(g_Game->m_PictureTiles[0]->GetImage()).textureId, 0u);
@@ -247,8 +250,8 @@ TEST_F(LevelLoadTest, AssetNamesThatAreNotPlainFileNamesAreNotOpened) {
 
 TEST_F(LevelLoadTest, LayersKeepTheReadingRulesOfTheFile) {
   // A 2 x 2 level whose background is short and whose foreground has no final marker.
-  assets.Write("assets/levels/short.xml", Level(std::string(kSettings) + R"( width="2" height="2")", "1,1,1,1",
-                                                "176,3,2", ""));
+  assets.Write("assets/levels/short.xml",
+               Level(std::string(kSettings) + R"( width="2" height="2")", "1,1,1,1", "176,3,2", ""));
   ASSERT_TRUE(g_Game->LoadLevel("short.xml"));
   EXPECT_EQ(Map()->GetTile(0, 0, false)->GetType(), 176);
   EXPECT_EQ(Map()->GetTile(1, 0, false)->GetType(), 3);
@@ -259,9 +262,9 @@ TEST_F(LevelLoadTest, LayersKeepTheReadingRulesOfTheFile) {
 
 TEST_F(LevelLoadTest, NumbersOutsideTheTileRangeLoadAndPlayWithoutHarm) {
   // Negative numbers count as drawn (signed compare) with image 0 and no shape; larger ones are empty.
-  assets.Write("assets/levels/odd.xml", Level(std::string(kSettings) + R"( width="3" height="3")",
-                                              "-5,70000,256,256,256,256,256,256,256,",
-                                              "-1,70000,65537,256,256,256,176,176,176,", R"(<Player x="0" y="-40"/>)"));
+  assets.Write("assets/levels/odd.xml",
+               Level(std::string(kSettings) + R"( width="3" height="3")", "-5,70000,256,256,256,256,256,256,256,",
+                     "-1,70000,65537,256,256,256,176,176,176,", R"(<Player x="0" y="-40"/>)"));
   ASSERT_TRUE(g_Game->LoadLevel("odd.xml"));
   const cTile* negative = Map()->GetTile(0, 0, false);
   EXPECT_TRUE(negative->IsVisible());
@@ -279,15 +282,14 @@ TEST_F(LevelLoadTest, NumbersOutsideTheTileRangeLoadAndPlayWithoutHarm) {
 
 // Found by fuzzing: a player placed at the 32-bit limit overflowed the entity's arithmetic.
 TEST_F(LevelLoadTest, ObjectsAtExtremePositionsPlayWithoutOverflow) {
-  assets.Write("assets/levels/far.xml", Level(std::string(kSettings) + R"( width="2" height="2")",
-                                              "256,256,256,256,", "176,176,176,176,",
-                                              R"(<Player x="16" y="12333333333333333333333333333336"/>)"
-                                              R"(<Player x="2147483647" y="2147483647"/>)"));
+  assets.Write("assets/levels/far.xml",
+               Level(std::string(kSettings) + R"( width="2" height="2")", "256,256,256,256,", "176,176,176,176,",
+                     R"(<Player x="16" y="12333333333333333333333333333336"/>)"
+                     R"(<Player x="2147483647" y="2147483647"/>)"));
   ASSERT_TRUE(g_Game->LoadLevel("far.xml"));
   EXPECT_EQ(g_Game->m_Player1->GetX(), g_Game->m_NewPlayerX);
-  assets.Write("assets/levels/edge.xml", Level(std::string(kSettings) + R"( width="2" height="2")",
-                                               "256,256,256,256,", "176,176,176,176,",
-                                               R"(<Player x="1000000" y="-1000000"/>)"));
+  assets.Write("assets/levels/edge.xml", Level(std::string(kSettings) + R"( width="2" height="2")", "256,256,256,256,",
+                                               "176,176,176,176,", R"(<Player x="1000000" y="-1000000"/>)"));
   ASSERT_TRUE(g_Game->LoadLevel("edge.xml"));
   EXPECT_EQ(g_Game->m_Player1->GetY(), -1000000);
   g_Game->SetState(states::kGrass1);
@@ -334,8 +336,11 @@ TEST_F(LevelLoadTest, PlayerOneComesWithItsAnimationsAndSounds) {
     std::uint8_t loopLimit;
   };
   const Strip strips[] = {
-      {p->GetSprite()->GetImage(), 6, 10, 0, cAnimation::kEndless}, {p->m_WalkImage, 9, 10, 96, cAnimation::kEndless},
-      {p->m_FallImage, 6, 10, 192, 0},  {p->m_JumpImage, 7, 10, 288, 0}, {p->m_DescentImage, 7, 10, 384, 0},
+      {p->GetSprite()->GetImage(), 6, 10, 0, cAnimation::kEndless},
+      {p->m_WalkImage, 9, 10, 96, cAnimation::kEndless},
+      {p->m_FallImage, 6, 10, 192, 0},
+      {p->m_JumpImage, 7, 10, 288, 0},
+      {p->m_DescentImage, 7, 10, 384, 0},
       {p->m_DigImage, 9, 30, 480, cAnimation::kEndless},
   };
   for (const Strip& strip : strips) {

@@ -6,10 +6,10 @@
 
 #include "core/base/globals.h"
 #include "core/base/timer.h"
-#include "support/object_frames.h"
 #include "graphics/renderer.h"
 #include "graphics/tile_map.h"
 #include "support/level_fixture.h"
+#include "support/object_frames.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
@@ -39,7 +39,8 @@ TEST_F(LevelObjects, APlayedLevelDrawsItsObjectsAndTheBubbleOverTheHud) {
 
   std::vector<std::uint32_t> frame;
   g_Renderer->GetDevice()->ReadBack(frame);
-  if (const char* dir = std::getenv("PLUMQUILL_SHOT_DIR")) g_Renderer->GetDevice()->WritePng(std::string(dir) + "/level_objects.png");
+  if (const char* dir = std::getenv("PLUMQUILL_SHOT_DIR"))
+    g_Renderer->GetDevice()->WritePng(std::string(dir) + "/level_objects.png");
   const cPoint camera = *g_Renderer->GetCamera();
   auto onScreen = [&](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
     return object_frames::NotWhite(frame, x - camera.x, y - camera.y, x - camera.x + w, y - camera.y + h);

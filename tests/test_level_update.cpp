@@ -11,9 +11,9 @@
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "graphics/tile.h"
-#include "support/level_fixture.h"
 #include "platform/key_codes.h"
 #include "sound/sound_manager.h"
+#include "support/level_fixture.h"
 #include "world/player.h"
 
 namespace {
@@ -232,12 +232,12 @@ TEST_F(LevelUpdateTest, ALevelWithoutBebosShowsTheBannerAtOnceAndEndsFourSeconds
 TEST_F(LevelUpdateTest, ADeathAfterTheLastZaveLosesToTheEarlierClearClock) {
   StartLevel();
   g_Game->m_BebosInLevel = 0;
-  game.Frame();                       // the clear clock starts
+  game.Frame();  // the clear clock starts
   P1()->SetPosition(100, 1000);
-  game.Pass(1.0);                     // the death clock starts a second later
+  game.Pass(1.0);  // the death clock starts a second later
   ASSERT_TRUE(P1()->IsDead());
   game.Pass(3.0);
-  EXPECT_EQ(g_Game->GetState(), Enter(kOverworld));   // cleared, 4 s after the banner
+  EXPECT_EQ(g_Game->GetState(), Enter(kOverworld));  // cleared, 4 s after the banner
   EXPECT_EQ(g_Retries, 0);
 }
 
@@ -284,8 +284,8 @@ TEST_F(LevelUpdateTest, WithoutAPlayerLevelPlayWaits) {
 // of both players held: the countdown runs out, everything moves far, and every position stays in range.
 TEST_F(LevelUpdateTest, HourLongFramesInEveryLevelKeepEveryEntityInRange) {
   constexpr std::int32_t kLimit = 1 << 29;
-  const std::int32_t levels[] = {kTutorial, kOverworld, kGrass1, kGrass3, kGrass2, kDesert1, kDesert3,
-                                 kSnow1,    kSnowLevel1, kVersusLevel};
+  const std::int32_t levels[] = {kTutorial, kOverworld, kGrass1, kGrass3,     kGrass2,
+                                 kDesert1,  kDesert3,   kSnow1,  kSnowLevel1, kVersusLevel};
   const int keys[] = {keys::kKeyD, keys::kKeyW, keys::kKeyS, keys::kKeyRight, keys::kKeyUp};
   for (std::int32_t level : levels) {
     SCOPED_TRACE(level);

@@ -7,8 +7,8 @@
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "core/state_table.h"
-#include "graphics/tile.h"
 #include "graphics/renderer.h"
+#include "graphics/tile.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/platform.h"
 #include "support/headless_game.h"
@@ -242,8 +242,8 @@ TEST(GameState, NumbersWithoutAnEnterFunctionStayAsTheyAre) {
 
 TEST(GameState, LevelEnterValues) {
   using namespace states;
-  const std::set<std::int32_t> levels = {kLevelHub, kVersusLevel, kTutorial,    kGrass1,      kGrass3,
-                                         kGrass2,   kDesert1,     kDesert3,     kBonusLevel1, kSnow1,
+  const std::set<std::int32_t> levels = {kLevelHub,   kVersusLevel, kTutorial, kGrass1,      kGrass3,
+                                         kGrass2,     kDesert1,     kDesert3,  kBonusLevel1, kSnow1,
                                          kSnowLevel1, kBonusLevel2, kOverworld};
   for (std::int32_t state = -1; state < 80; ++state) {
     EXPECT_EQ(IsLevelEnterState(state), IsEnter(state) && levels.count(Running(state)) == 1) << state;
@@ -255,8 +255,7 @@ TEST(GameState, LevelEnterValues) {
 TEST(GameState, LevelRulesAndDemoScreensByState) {
   using namespace states;
   const std::set<std::int32_t> untimed = {kLevelHub, kOverworld, kVersusLevel};
-  const std::set<std::int32_t> neverCompleted = {kLevelHub, kOverworld, kVersusLevel, kBonusLevel1,
-                                                 kBonusLevel2};
+  const std::set<std::int32_t> neverCompleted = {kLevelHub, kOverworld, kVersusLevel, kBonusLevel1, kBonusLevel2};
   const std::set<std::int32_t> noBanner = {kOverworld, kVersusLevel};
   const std::set<std::int32_t> doorMaps = {kOverworld, kLevelHub};
   const std::set<std::int32_t> demo = {kTitleMenu, kScoreTally, kEnding, kWinnerScreen, kLoseScreen};

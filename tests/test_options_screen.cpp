@@ -13,8 +13,8 @@
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "platform/headless/recording_audio.h"
-#include "support/screen_steps.h"
 #include "sound/sound_manager.h"
+#include "support/screen_steps.h"
 #include "world/auto_list.h"
 #include "world/objects/cannon.h"
 #include "world/objects/conveyor.h"
@@ -69,7 +69,10 @@ TEST_F(OptionsTest, FromTheTitleTheMenuButtonsAndTheVolumeButtonsWithTheTitleMus
   ExpectButtons({{"Main Menu", 325, 450, 150, 0xFF000000u},
                  {"Single", 525, 150, 150, 0xFF000000u},
                  {"Multiplayer", 525, 200, 150, 0xFF000000u},
-                 kMinus, kPlus, kOff, kOn});
+                 kMinus,
+                 kPlus,
+                 kOff,
+                 kOn});
   EXPECT_EQ(g_GUIManager->GetLabelFontId(), 3u);
   EXPECT_EQ(Playing("TitlewithBrother2.mp3"), 1) << "the title music goes on";
   EXPECT_EQ(Playing("ClickOptions.mp3"), 1);
@@ -87,7 +90,8 @@ TEST_F(OptionsTest, FromTheHubGoBackInPlaceOfTheMenuButtons) {
   EXPECT_EQ(g_Game->m_OptionsFromHub, 1);
   game.Frame();
   ASSERT_EQ(g_Game->GetState(), kOptions);
-  ExpectButtons({{"Go Back", 325, 450, 150, 0xFF000000u}, {"Single", 525, 150, 150, 0xFF000000u}, kMinus, kPlus, kOff, kOn});
+  ExpectButtons(
+      {{"Go Back", 325, 450, 150, 0xFF000000u}, {"Single", 525, 150, 150, 0xFF000000u}, kMinus, kPlus, kOff, kOn});
   steps.Click(400, 475);
   EXPECT_EQ(g_Game->GetState(), Enter(kLevelHub));
 }
@@ -174,7 +178,7 @@ TEST_F(OptionsTest, EveryVisitAddsOneClickSound) {
 TEST_F(OptionsTest, ReturnPaths) {
   const struct {
     const char* name;
-    int fromHub;         // the flag when the options open
+    int fromHub;           // the flag when the options open
     int buttonX, buttonY;  // the options button pressed
     std::int32_t screen;   // the screen it leads to
     bool escapeBack;       // leave the controls screen by Escape (else by its "Options" button)

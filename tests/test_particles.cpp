@@ -292,7 +292,7 @@ TEST_F(ParticleTest, AFinishedOneShotEffectStaysPutAndDrawsNothingForHours) {
   cParticleEffect* effect = Dot();
   effect->SetSpawnArea(400, 300, 10, 10);
   effect->SetOneShot(1);
-  effect->SetAcceleration(0.05f);  // the fastest the random acceleration gets
+  effect->SetAcceleration(0.05f);       // the fastest the random acceleration gets
   effect->SetDirectionRange(180, 225);  // leftwards, where no position limit holds them
   effect->SetParticleCount(6);
   // 400,000 updates are nearly two hours at 60 updates a second.

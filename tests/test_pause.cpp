@@ -11,9 +11,9 @@
 #include "graphics/tile.h"
 #include "gui/gui_manager.h"
 #include "input/input_manager.h"
-#include "support/level_fixture.h"
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
+#include "support/level_fixture.h"
 #include "world/player.h"
 
 namespace {

@@ -60,16 +60,15 @@ TEST_F(Physics, LandingOnEveryKindOfFloor) {
     std::uint8_t kind;
   };
   const Case cases[] = {
-      {176, 16, 160, 0}, {3, 16, 160, 0},  {1, 16, 176, 0},   // flat: full, top only, half height
-      {10, 16, 176, 4},  {11, 16, 176, 3},                     // 45 degrees, rising right / left
-      {0, 16, 184, 2},   {4, 16, 168, 1},                      // gentle, rising right / left
-      {37, 20, 184, 6},  {38, 12, 184, 5},                     // steep, rising right / left
-      {10, 23, 169, 4},                                        // near the high end of a slope
-      {10, 0, 192, 0},                                         // its low end: on the block under it
+      {176, 16, 160, 0}, {3, 16, 160, 0},  {1, 16, 176, 0},  // flat: full, top only, half height
+      {10, 16, 176, 4},  {11, 16, 176, 3},                   // 45 degrees, rising right / left
+      {0, 16, 184, 2},   {4, 16, 168, 1},                    // gentle, rising right / left
+      {37, 20, 184, 6},  {38, 12, 184, 5},                   // steep, rising right / left
+      {10, 23, 169, 4},                                      // near the high end of a slope
+      {10, 0, 192, 0},                                       // its low end: on the block under it
   };
   for (const Case& c : cases) {
-    LoadMap({"........", "........", "........", "........", "........", "...x....", "########"},
-            {{'x', c.type}});
+    LoadMap({"........", "........", "........", "........", "........", "...x....", "########"}, {{'x', c.type}});
     cEnemy* e = MakeBox(96 + c.footX - kHw, 60, kHw, kHh);
     for (int frame = 0; frame < 200 && !e->IsGrounded(); ++frame) Step();
     Step();  // standing still on it for a frame
@@ -115,8 +114,8 @@ TEST_F(Physics, AFootSunkIntoTheCellUnderASlopeIsLiftedBackOntoIt) {
 }
 
 TEST_F(Physics, WallsStopAMoveOnePixelShortOnEitherSide) {
-  const std::vector<std::string> rows = {"........", ".#....#.", ".#....#.", ".#....#.", ".#....#.", ".#....#.",
-                                         "########"};
+  const std::vector<std::string> rows = {"........", ".#....#.", ".#....#.", ".#....#.",
+                                         ".#....#.", ".#....#.", "########"};
   struct Case {
     float vx;
     std::int32_t expectedX;  // box left edge when stopped
@@ -172,8 +171,7 @@ TEST_F(Physics, JumpingIntoTheCornerOfABlockIsACeilingNotAWall) {
 
 TEST_F(Physics, RightLedgeHoldsTheBoxUntilItsLeftEdgePassesTheCorner) {
   // A platform of three full blocks ends at x 160; the box walks right off it.
-  LoadMap({"........", "........", "........", "........", "........", "..###...", "........",
-           "........"});
+  LoadMap({"........", "........", "........", "........", "........", "..###...", "........", "........"});
   cEnemy* e = MakeBox(140, 160 - 2 * kHh, kHw, kHh);
   e->m_VelocityX = 1.0f;
   e->m_SpeedScale = 1.0f;
@@ -201,8 +199,7 @@ TEST_F(Physics, RightLedgeHoldsTheBoxUntilItsLeftEdgePassesTheCorner) {
 }
 
 TEST_F(Physics, TopOnlyPlatformGivesNoCornerSupport) {
-  LoadMap({"........", "........", "........", "........", "........", "..---...", "........",
-           "........"});
+  LoadMap({"........", "........", "........", "........", "........", "..---...", "........", "........"});
   cEnemy* e = MakeBox(140, 160 - 2 * kHh, kHw, kHh);
   e->m_VelocityX = 1.0f;
   for (int frame = 0; frame < 40; ++frame) {
@@ -224,8 +221,8 @@ TEST_F(Physics, ConveyorsPushOncePerFrameAndBreakBlocksDoNot) {
     std::uint8_t surface;
     float push;
   };
-  const Case cases[] = {{'R', kSurfaceConveyorRight, 0.7f}, {'L', kSurfaceConveyorLeft, -0.7f},
-                        {'#', kSurfaceBreakBlock, 0.0f}};
+  const Case cases[] = {
+      {'R', kSurfaceConveyorRight, 0.7f}, {'L', kSurfaceConveyorLeft, -0.7f}, {'#', kSurfaceBreakBlock, 0.0f}};
   for (const Case& c : cases) {
     LoadMap({"..........", "..........", "..........", "..........", "..........", std::string(10, c.piece)});
     for (int x = 0; x < 10; ++x) g_TileMap->GetCell(x, 5)->SetSurface(c.surface);
@@ -244,8 +241,8 @@ TEST_F(Physics, ConveyorsPushOncePerFrameAndBreakBlocksDoNot) {
 
 TEST_F(Physics, PinchedBetweenFloorAndCeilingGoesBackAndIsBlockedTowardItsMove) {
   // A half-height underside (y 144) over a floor at y 192 leaves less room than a 64-pixel box needs.
-  const std::vector<std::string> rows = {"........", "........", "........", "........", "xxxxxxxx", "........",
-                                         "########"};
+  const std::vector<std::string> rows = {"........", "........", "........", "........",
+                                         "xxxxxxxx", "........", "########"};
   for (float vx : {1.0f, -1.0f, 0.0f}) {
     LoadMap(rows, {{'x', 20}});
     cEnemy* e = MakeBox(100, 128, kHw, 32);
@@ -263,8 +260,7 @@ TEST_F(Physics, PinchedBetweenFloorAndCeilingGoesBackAndIsBlockedTowardItsMove) 
 }
 
 TEST_F(Physics, ContactFlagsOfOneFrameAreWhatTheNextFrameControlsRead) {
-  LoadMap({"........", "........", "........", "........", "........", "........", "........",
-           "########"});
+  LoadMap({"........", "........", "........", "........", "........", "........", "........", "########"});
   cPlayer* p = MakePlayer1(100, 224 - 96 - 12);  // 12 pixels above the floor
   Hold({keys::kKeySpace});
   int landing = -1;

@@ -43,14 +43,14 @@ TEST_F(FileSystemTest, MissingNamesResolveToMissingFilesNeverToOthers) {
 
 TEST(Xml, SelectsNodesAndReadsTrimmedTextLikeTheLevelReaderNeeds) {
   plat::XmlDocument doc;
-  ASSERT_TRUE(doc.LoadString(
-      "<Level tileset=' grass.png ' width='20'>\n"
-      "  <Foreground>1,2,\n3,</Foreground>\n"
-      "  <MapThings>\n"
-      "    <Bebo x='64' y='96'><Color>\n   FF00FF00  \n</Color></Bebo>\n"
-      "    <Spider x='1' y='2'><Direction>Left</Direction><HoverText>a<b>c</b>d</HoverText></Spider>\n"
-      "  </MapThings>\n"
-      "</Level>"));
+  ASSERT_TRUE(
+      doc.LoadString("<Level tileset=' grass.png ' width='20'>\n"
+                     "  <Foreground>1,2,\n3,</Foreground>\n"
+                     "  <MapThings>\n"
+                     "    <Bebo x='64' y='96'><Color>\n   FF00FF00  \n</Color></Bebo>\n"
+                     "    <Spider x='1' y='2'><Direction>Left</Direction><HoverText>a<b>c</b>d</HoverText></Spider>\n"
+                     "  </MapThings>\n"
+                     "</Level>"));
   EXPECT_EQ(doc.SelectSingleNode("//@tileset").Text(), "grass.png");
   EXPECT_EQ(doc.SelectSingleNode("//@width").Text(), "20");
   EXPECT_EQ(doc.SelectSingleNode("//Foreground").Text(), "1,2,\n3,");

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/world_fixture.h"
 #include "graphics/particle.h"
 #include "platform/headless/recording_audio.h"
+#include "support/world_fixture.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
 
@@ -174,9 +174,8 @@ TEST_F(Player, PurpleSwapsTheKeysButTheBlockedTestIsTheKeysSide) {
 
 TEST_F(Player, UphillIsSlowerAndDownhillFollowsTheSlope) {
   // A 45-degree slope rising to the right from a floor at y 288 up to a top-only platform at y 160.
-  LoadMap({"............", "............", "............", "............", "............",
-           "......./----", "....../.....", "...../......", "..../.......", "####........",
-           "............", "............"});
+  LoadMap({"............", "............", "............", "............", "............", "......./----",
+           "....../.....", "...../......", "..../.......", "####........", "............", "............"});
   cPlayer* p = MakePlayer1(152 - 32, 100);  // foot at x 152, over the lowest slope cell
   for (int frame = 0; frame < 60 && !p->IsGrounded(); ++frame) Step();
   ASSERT_TRUE(p->IsGrounded());
@@ -246,8 +245,8 @@ TEST_F(Player, PowerUpsLastTheirTimeAndExpireToWhite) {
     std::uint32_t colour;
     double seconds;
   };
-  const Case cases[] = {{kCrayonYellow, 100.0}, {kCrayonRed, 9.0}, {kCrayonGreen, 13.0},
-                        {kCrayonPurple, 20.0},  {kCrayonBrown, 17.0}};
+  const Case cases[] = {
+      {kCrayonYellow, 100.0}, {kCrayonRed, 9.0}, {kCrayonGreen, 13.0}, {kCrayonPurple, 20.0}, {kCrayonBrown, 17.0}};
   for (const Case& c : cases) {
     FlatMap();
     cPlayer* p = Standing(300);

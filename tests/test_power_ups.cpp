@@ -60,8 +60,11 @@ TEST_F(PowerUpTest, MapPowerUpsGiveTheirColours) {
   struct Case {
     const char* text;
     std::uint32_t colour;
-  } cases[] = {{"FFFF0000", kCrayonRed}, {"ff00ff00", kCrayonGreen}, {"FFFFFF00", kCrayonYellow},
-               {"FF8000FF", kCrayonPurple}, {"FFAA5500", kCrayonBrown}};
+  } cases[] = {{"FFFF0000", kCrayonRed},
+               {"ff00ff00", kCrayonGreen},
+               {"FFFFFF00", kCrayonYellow},
+               {"FF8000FF", kCrayonPurple},
+               {"FFAA5500", kCrayonBrown}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     LoadWith(PowerUpAt(232, 576, c.text));
@@ -96,8 +99,10 @@ TEST_F(PowerUpTest, DurationsPerColourAndExpiryToWhite) {
     const char* text;
     std::uint32_t colour;
     double seconds;
-  } cases[] = {{"FFFF0000", kCrayonRed, 9.0},     {"FF00FF00", kCrayonGreen, 13.0},
-               {"FFFFFF00", kCrayonYellow, 100.0}, {"FF8000FF", kCrayonPurple, 20.0},
+  } cases[] = {{"FFFF0000", kCrayonRed, 9.0},
+               {"FF00FF00", kCrayonGreen, 13.0},
+               {"FFFFFF00", kCrayonYellow, 100.0},
+               {"FF8000FF", kCrayonPurple, 20.0},
                {"FFAA5500", kCrayonBrown, 17.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,8 +1,7 @@
 // Presenting a frame into a window: the scaled, letter-boxed picture against SDL's own scaled blit, the
 // SDL window's surface, and a headless window whose size is not the one it was asked for.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +29,8 @@ std::vector<std::uint32_t> RandomFrame(unsigned seed) {
 // SDL into the letterbox.
 std::vector<std::uint32_t> SdlPresent(const std::vector<std::uint32_t>& frame, int w, int h, Uint32 format) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.data()), kFrameW,
-                                                           kFrameH, 32, kFrameW * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.data()), kFrameW, kFrameH,
+                                                           32, kFrameW * 4, SDL_PIXELFORMAT_ARGB8888);
   EXPECT_TRUE(target && source) << SDL_GetError();
   std::vector<std::uint32_t> out;
   if (target && source) {
@@ -75,8 +74,10 @@ TEST(FrameScaler, MatchesSdlsScaledBlitForEverySizeAndBothSurfaceFormats) {
       std::size_t differ = 0, spareTouched = 0;
       for (int y = 0; y < size.h; ++y) {
         for (int x = 0; x < size.w; ++x)
-          differ += target[static_cast<std::size_t>(y) * pitch + x] != expected[static_cast<std::size_t>(y) * size.w + x];
-        for (int x = size.w; x < pitch; ++x) spareTouched += target[static_cast<std::size_t>(y) * pitch + x] != 0xDEADBEEFu;
+          differ +=
+              target[static_cast<std::size_t>(y) * pitch + x] != expected[static_cast<std::size_t>(y) * size.w + x];
+        for (int x = size.w; x < pitch; ++x)
+          spareTouched += target[static_cast<std::size_t>(y) * pitch + x] != 0xDEADBEEFu;
       }
       EXPECT_EQ(differ, 0u);
       EXPECT_EQ(spareTouched, 0u);
@@ -136,8 +137,8 @@ TEST(FrameScaler, HeadlessWindowLetterboxesIntoTheSizeItReportsAtEachPresent) {
   plat::raster::SoftwareDevice device(&window);
   const std::vector<std::uint32_t> frame = RandomFrame(3);
   ASSERT_EQ(device.BeginScene(), plat::kOk);
-  ASSERT_EQ(device.DrawScreenPixels(frame.data(), kFrameW, kFrameH, kFrameW, 0, 0,
-                                    plat::Rect{0, 0, kFrameW, kFrameH}, 0xFFFFFFFFu),
+  ASSERT_EQ(device.DrawScreenPixels(frame.data(), kFrameW, kFrameH, kFrameW, 0, 0, plat::Rect{0, 0, kFrameW, kFrameH},
+                                    0xFFFFFFFFu),
             plat::kOk);
   ASSERT_EQ(device.EndScene(), plat::kOk);
   ASSERT_EQ(device.Present(), plat::kOk);
@@ -149,11 +150,11 @@ TEST(FrameScaler, HeadlessWindowLetterboxesIntoTheSizeItReportsAtEachPresent) {
     int x0, y0, w, h;          // where the picture must be
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 800, 600},             // the size asked for: texel for pixel
-      {1920, 1080, 240, 0, 1440, 1080},   // resized to a wide screen: bars left and right
-      {800, 600, 0, 0, 800, 600},         // full screen but never resized
-      {1280, 1024, 0, 32, 1280, 960},     // a taller screen: bars above and below
-      {640, 400, 53, 0, 533, 400},        // smaller than the frame
+      {0, 0, 0, 0, 800, 600},            // the size asked for: texel for pixel
+      {1920, 1080, 240, 0, 1440, 1080},  // resized to a wide screen: bars left and right
+      {800, 600, 0, 0, 800, 600},        // full screen but never resized
+      {1280, 1024, 0, 32, 1280, 960},    // a taller screen: bars above and below
+      {640, 400, 53, 0, 533, 400},       // smaller than the frame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "reported " << c.reportedW << "x" << c.reportedH);

@@ -26,12 +26,20 @@ struct Progress {
 };
 
 std::string SaveText(const Saved& s) {
-  const std::pair<const char*, std::int32_t> records[] = {
-      {"Score:", s.score},          {"Level 1-1 Beaten:", 0},      {"Level 1-2 Beaten:", 0},
-      {"Level 2-1 Beaten:", 0},     {"Level 2-2 Beaten:", 0},      {"Level 3-1 Beaten:", 0},
-      {"Level 3-2 Beaten:", 0},     {"Overworld Position:", 1},    {"Overworld Background:", 1},
-      {"First Time Through:", 0},   {"Levels Beaten:", s.levelsBeaten}, {"Extra Lives:", s.extraLives},
-      {"Lives:", s.lives},          {"HighScore:", 0}};
+  const std::pair<const char*, std::int32_t> records[] = {{"Score:", s.score},
+                                                          {"Level 1-1 Beaten:", 0},
+                                                          {"Level 1-2 Beaten:", 0},
+                                                          {"Level 2-1 Beaten:", 0},
+                                                          {"Level 2-2 Beaten:", 0},
+                                                          {"Level 3-1 Beaten:", 0},
+                                                          {"Level 3-2 Beaten:", 0},
+                                                          {"Overworld Position:", 1},
+                                                          {"Overworld Background:", 1},
+                                                          {"First Time Through:", 0},
+                                                          {"Levels Beaten:", s.levelsBeaten},
+                                                          {"Extra Lives:", s.extraLives},
+                                                          {"Lives:", s.lives},
+                                                          {"HighScore:", 0}};
   std::string text;
   for (const auto& r : records) text += std::string(r.first) + "\r\n" + std::to_string(r.second) + "\r\n";
   return text;
@@ -101,7 +109,9 @@ TEST_F(ProgressLimitsTest, SavedCountersAtTheLimitsSaturateOnEveryPathOfPlay) {
   const Case cases[] = {
       // Two enemies would wrap the score to -2147483496; the thousands still give lives, up to 99.
       {"red crayon beats two enemies", {2147483600, 0, 0, 3}, BeatTwoEnemies, {INT_MAX, 200, 99, 2147483, 0}},
-      {"red crayon at the top of every counter", {INT_MAX, INT_MAX, INT_MIN, INT_MAX}, BeatOneEnemy,
+      {"red crayon at the top of every counter",
+       {INT_MAX, INT_MAX, INT_MIN, INT_MAX},
+       BeatOneEnemy,
        {INT_MAX, 100, 99, 2147483, INT_MAX}},
       // One death would turn the fewest lives into the most.
       {"death", {0, 0, 0, INT_MIN}, DieOnAnEnemy, {0, 0, INT_MIN, 0, 0}},

@@ -111,7 +111,8 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
   for (int round = 0; round < 6; ++round) {
     std::mt19937 world(static_cast<unsigned>(100 + round));
     const float zoom = round % 2 ? std::uniform_real_distribution<float>(0.0f, 300.0f)(world) : 0.0f;
-    const plat::Mat4 camera = CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
+    const plat::Mat4 camera =
+        CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
     std::vector<std::uint32_t> frames[3], middles[3];
     for (int pass = 0; pass < 3; ++pass) {
       std::mt19937 draws(static_cast<unsigned>(round));
@@ -137,7 +138,8 @@ TEST_F(RasterPaths, TurnedQuadsAndLazyClearsDrawWhatTheGeneralPathDraws) {
           const std::uint32_t colour = colours[dInt(0, 5)];
           for (plat::Vertex& v : fan)
             v = plat::Vertex{dReal(-50.0f, 850.0f), -dReal(-50.0f, 650.0f), 0.0f, colour, dReal(-2, 2), dReal(-2, 2)};
-          if (dInt(0, 3) == 0) fan[2] = plat::Vertex{(fan[1].x + fan[3].x) / 2, (fan[1].y + fan[3].y) / 2, 0.0f, colour, 0, 0};
+          if (dInt(0, 3) == 0)
+            fan[2] = plat::Vertex{(fan[1].x + fan[3].x) / 2, (fan[1].y + fan[3].y) / 2, 0.0f, colour, 0, 0};
           device_->DrawTriangleFan(fan, 2);
         } else if (kind == 9) {
           // Screen pixels (like text), clipped; the caller's buffer may be reused at once.
@@ -216,7 +218,8 @@ TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
   for (int round = 0; round < 3; ++round) {
     std::mt19937 world(static_cast<unsigned>(300 + round));
     const float zoom = round == 1 ? 120.0f : 0.0f;
-    const plat::Mat4 camera = CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
+    const plat::Mat4 camera =
+        CameraWorld(static_cast<int>(world() % 100) - 50, static_cast<int>(world() % 100) - 50, zoom);
     std::vector<std::uint32_t> frames[4][4];
     for (int pass = 0; pass < 4; ++pass) {
       device_->SetFastPaths(pass != 3);
@@ -240,11 +243,14 @@ TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
           if (where == 1) y = dInt(0, 1) ? dInt(-h, 4) : dInt(596 - h, 604);  // across the top or bottom
           if (where >= 2 && where <= 3) y = dInt(140, 460) - h / 2;           // where the bands may meet
           const int turn = dInt(0, 9);
-          const float angle = turn == 0 ? dReal(-0.002f, 0.002f) : (turn == 1 ? 1.5707964f * dInt(1, 3) : dReal(-7.0f, 7.0f));
+          const float angle =
+              turn == 0 ? dReal(-0.002f, 0.002f) : (turn == 1 ? 1.5707964f * dInt(1, 3) : dReal(-7.0f, 7.0f));
           const std::uint32_t alpha = dInt(0, 2) == 0 ? alphas[dInt(0, 5)] : static_cast<std::uint32_t>(dInt(0, 255));
-          const std::uint32_t colour = dInt(0, 4) == 0 ? (alpha << 24) | 0xFFFFFFu : (alpha << 24) | (draws() & 0xFFFFFFu);
-          const cUVRect uv = dInt(0, 3) == 0 ? cUVRect(dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f), dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f))
-                                             : cUVRect(0.0f, 1.0f, 0.0f, 1.0f);
+          const std::uint32_t colour =
+              dInt(0, 4) == 0 ? (alpha << 24) | 0xFFFFFFu : (alpha << 24) | (draws() & 0xFFFFFFu);
+          const cUVRect uv =
+              dInt(0, 3) == 0 ? cUVRect(dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f), dReal(-1.0f, 1.0f), dReal(-1.0f, 2.0f))
+                              : cUVRect(0.0f, 1.0f, 0.0f, 1.0f);
           renderer_->DrawQuad(pictures[static_cast<std::size_t>(dInt(0, 5))], uv, plat::Rect{x, y, x + w, y + h},
                               colour, angle, static_cast<std::uint8_t>(dInt(0, 1)));
         }
@@ -254,7 +260,8 @@ TEST_F(RasterPaths, SmallTurnedParticlesDrawWhatTheGeneralPathDraws) {
     }
     for (int pass = 0; pass < 3; ++pass)
       for (int frame = 0; frame < 4; ++frame)
-        EXPECT_TRUE(frames[pass][frame] == frames[3][frame]) << "round " << round << ", pass " << pass << ", frame " << frame;
+        EXPECT_TRUE(frames[pass][frame] == frames[3][frame])
+            << "round " << round << ", pass " << pass << ", frame " << frame;
   }
   for (plat::ITexture* picture : pictures)
     if (picture != textures_[1] && picture != textures_[2]) picture->Release();
@@ -290,8 +297,10 @@ TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
       for (int y = 0; y < 12; ++y) {
         const int x = static_cast<int>(rng() % 20), count = static_cast<int>(rng() % (40 - x + 1));
         runs.push_back(PixelRun{target.data() + y * 40 + x, x, y, count});
-        std::uint64_t s = walk.sBase + walk.sdx * static_cast<std::uint64_t>(x) + walk.sdy * static_cast<std::uint64_t>(y);
-        std::uint64_t t = walk.tBase + walk.tdx * static_cast<std::uint64_t>(x) + walk.tdy * static_cast<std::uint64_t>(y);
+        std::uint64_t s =
+            walk.sBase + walk.sdx * static_cast<std::uint64_t>(x) + walk.sdy * static_cast<std::uint64_t>(y);
+        std::uint64_t t =
+            walk.tBase + walk.tdx * static_cast<std::uint64_t>(x) + walk.tdy * static_cast<std::uint64_t>(y);
         for (int k = 0; k < count; ++k, s += walk.sdx, t += walk.tdx) {
           const std::uint32_t texel = texels[(((t >> 32) & 7) << shift) | ((s >> 32) & 15)];
           BlendPixel(&want[static_cast<std::size_t>(y * 40 + x + k)], ModulateArgb(texel, colour));
@@ -308,7 +317,8 @@ TEST(RowBlends, SampledCopiedAndPitchedRunsMatchThePerPixelFormulas) {
       for (int r = 0; r < rows; ++r) {
         list.push_back(TexelRun{listed.data() + r * 40 + 3, texels.data() + r * 16, count});
         for (int k = 0; k < count; ++k)
-          BlendPixel(&want[static_cast<std::size_t>(r * 40 + 3 + k)], ModulateArgb(texels[static_cast<std::size_t>(r * 16 + k)], colour));
+          BlendPixel(&want[static_cast<std::size_t>(r * 40 + 3 + k)],
+                     ModulateArgb(texels[static_cast<std::size_t>(r * 16 + k)], colour));
       }
       BlendTexelRows(pitched.data() + 3, 40, texels.data(), 16, count, rows, colour);
       BlendTexelRuns(list.data(), static_cast<int>(list.size()), colour);
@@ -407,8 +417,8 @@ TEST(RasterCoverage, TrianglesAndConvexQuadsCoverWhatTheEdgeRuleCovers) {
       raster.Clear(0xFF000000u);
       ScreenVertex v[4] = {corner(), corner(), corner(), corner()};
       if (round % 4 == 0) v[1].y = v[0].y;  // a horizontal edge
-      if (round % 8 == 2) v[2] = v[1];       // corners that meet
-      if (round % 8 == 6) {                  // or lie in a line
+      if (round % 8 == 2) v[2] = v[1];      // corners that meet
+      if (round % 8 == 6) {                 // or lie in a line
         v[2].x = (v[1].x + v[3].x) / 2;
         v[2].y = (v[1].y + v[3].y) / 2;
       }
@@ -442,7 +452,8 @@ TEST_F(RasterPaths, TileCornersThatCannotBeDrawnStayUndrawnWhenShared) {
     std::vector<plat::Vertex> list;
     for (int k = 0; k < 3; ++k) {
       plat::Vertex q[4];
-      cRenderer::BuildQuad(q, cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{100 + 40 * k, 100, 140 + 40 * k, 140}, kWhite, 0);
+      cRenderer::BuildQuad(q, cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{100 + 40 * k, 100, 140 + 40 * k, 140}, kWhite,
+                           0);
       if (k == 0) q[1].y = value;  // the top right corner, the next quad's top left
       for (int c : {0, 1, 2, 0, 2, 3}) list.push_back(q[c]);
     }
@@ -476,14 +487,16 @@ TEST_F(RasterPaths, ATextureLetGoOfBeforeTheFrameEndsIsStillDrawn) {
       plat::ITexture* texture = device_->CreateTexture(picture);
       ASSERT_NE(texture, nullptr);
       renderer_->BeginFrame(true, &kWhite);
-      renderer_->DrawQuad(textures_.back(), cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{0, 0, 800, 600}, kWhite, 0.0f, 0);
+      renderer_->DrawQuad(textures_.back(), cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{0, 0, 800, 600}, kWhite, 0.0f,
+                          0);
       renderer_->DrawQuad(texture, cUVRect(0.0f, 1.0f, 0.0f, 1.0f), plat::Rect{0, 500, 64, 564}, kWhite, 0.0f, 0);
       renderer_->BindTexture(nullptr);
       texture->Release();
       renderer_->EndFrame(true);
       std::vector<std::uint32_t> shown;
       device_->ReadBack(shown);
-      EXPECT_EQ(shown[520 * plat::kFrameWidth + 10], picture.pixels[20 * 64 + 10]) << "bands " << bands << ", frame " << frame;
+      EXPECT_EQ(shown[520 * plat::kFrameWidth + 10], picture.pixels[20 * 64 + 10])
+          << "bands " << bands << ", frame " << frame;
     }
   }
 }

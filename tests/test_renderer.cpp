@@ -76,7 +76,9 @@ class RendererTest : public ::testing::Test {
     device_->ReadBack(frame_);
     return frame_;
   }
-  std::uint32_t At(int x, int y) const { return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu; }
+  std::uint32_t At(int x, int y) const {
+    return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu;
+  }
   // The bounding box of the pixels that differ from the colour.
   plat::Rect Changed(std::uint32_t background) const {
     plat::Rect box{plat::kFrameWidth, plat::kFrameHeight, -1, -1};
@@ -121,10 +123,10 @@ TEST_F(RendererTest, ImageCoversItsOwnPixelsTexelForPixelThroughTheCamera) {
     int cameraX, cameraY, drawX, drawY;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},       // exactly 0..99 x 0..49
-      {100, 50, 0, 0},    // 100 further left and 50 further up: off screen
+      {0, 0, 0, 0},        // exactly 0..99 x 0..49
+      {100, 50, 0, 0},     // 100 further left and 50 further up: off screen
       {100, 50, 130, 70},  // lands at (30, 20)
-      {100, 50, 90, 40},  // partly off the top left
+      {100, 50, 90, 40},   // partly off the top left
       {-700, -550, 0, 0},  // partly off the bottom right
   };
   for (const Case& c : cases) {
@@ -156,7 +158,7 @@ TEST_F(RendererTest, MirrorAndHalfTurnFollowTheQuadFormulas) {
     const char* name;
     float angle;
     std::uint8_t mirror;
-    int dx, dy;       // offset of the covered block from (200, 100)
+    int dx, dy;  // offset of the covered block from (200, 100)
     bool flipX, flipY;
   };
   const Case cases[] = {
@@ -234,8 +236,7 @@ TEST_F(RendererTest, MatrixRouteMatchesTheClosedFormMapping) {
         worst = std::max(worst, std::fabs(sx - (400.0 + (x - view.cx - 400.0) * scale)));
         worst = std::max(worst, std::fabs(sy - (300.0 + (y - view.cy - 300.0) * scale)));
       }
-    EXPECT_LT(worst, 1e-5) << "camera (" << view.cx << ", " << view.cy << ") zoom "
-                                                      << view.zoom;
+    EXPECT_LT(worst, 1e-5) << "camera (" << view.cx << ", " << view.cy << ") zoom " << view.zoom;
   }
 }
 
@@ -270,8 +271,10 @@ TEST_F(RendererTest, HalfAlphaOverBlackIsEvenEverywhereWithoutSeams) {
   End();
   int doubled = 0, drawn = 0;
   for (std::uint32_t p : frame_) {
-    if ((p & 0xFFFFFFu) == once) ++drawn;
-    else if ((p & 0xFFFFFFu) != 0) ++doubled;
+    if ((p & 0xFFFFFFu) == once)
+      ++drawn;
+    else if ((p & 0xFFFFFFu) != 0)
+      ++doubled;
   }
   EXPECT_EQ(doubled, 0);
   EXPECT_GT(drawn, 200000);
@@ -403,9 +406,8 @@ TEST_F(RendererTest, MeshDrawsOnlyWhatIsOnScreenAndTheSameAsAList) {
 
 TEST_F(RendererTest, PerVertexColoursAreInterpolated) {
   renderer_->SetWorldTransform(CameraWorld(0, 0, 0.0f));
-  const plat::Vertex tri[3] = {{0.0f, 0.0f, 0, 0xFFFF0000u, 0, 0},
-                               {400.0f, 0.0f, 0, 0xFF0000FFu, 0, 0},
-                               {0.0f, 400.0f, 0, 0xFFFF0000u, 0, 0}};
+  const plat::Vertex tri[3] = {
+      {0.0f, 0.0f, 0, 0xFFFF0000u, 0, 0}, {400.0f, 0.0f, 0, 0xFF0000FFu, 0, 0}, {0.0f, 400.0f, 0, 0xFFFF0000u, 0, 0}};
   Begin(kBlack);
   renderer_->BindTexture(nullptr);
   renderer_->GetDevice()->DrawTriangleList(tri, 1);
@@ -510,8 +512,7 @@ TEST(PixelMath, RowBlendsMatchThePerPixelFormulas) {
         plat::raster::BlendPixel(&want[2], plat::raster::ModulateArgb(src[i], colour));
         plat::raster::BlendPixel(&want[3], colour);
       }
-      for (int k = 0; k < 4; ++k)
-        ASSERT_EQ(fast[k][i], want[k]) << "kind " << k << " pixel " << i << " of " << count;
+      for (int k = 0; k < 4; ++k) ASSERT_EQ(fast[k][i], want[k]) << "kind " << k << " pixel " << i << " of " << count;
     }
   }
 }

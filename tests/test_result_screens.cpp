@@ -14,12 +14,12 @@
 #include "graphics/tile.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
-#include "support/hud_level.h"
 #include "input/input_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
-#include "support/screen_steps.h"
 #include "support/game_test.h"
+#include "support/hud_level.h"
+#include "support/screen_steps.h"
 #include "world/player.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // Saves that fail or are cut off leave the earlier save as it was; damaged and crafted save files load
 // within bounds, ending at the first value that cannot be read.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <climits>
@@ -102,8 +101,8 @@ TEST_F(SaveSafetyTest, ASaveIsExactlyTheFourteenRecordsAndLoadsBackWhole) {
   cGame loaded(nullptr);
   EXPECT_TRUE(loaded.LoadGame("file1.sav"));
   EXPECT_EQ(loaded.m_Score, INT32_MIN);
-  const int flags[] = {cGame::kTutorial, cGame::kGrass1, cGame::kGrass3, cGame::kDesert3, cGame::kDesert1,
-                       cGame::kSnow1};
+  const int flags[] = {cGame::kTutorial, cGame::kGrass1,  cGame::kGrass3,
+                       cGame::kDesert3,  cGame::kDesert1, cGame::kSnow1};
   for (int flag : flags) EXPECT_EQ(loaded.m_Completed[flag], game.m_Completed[flag]) << flag;
   EXPECT_EQ(loaded.m_Completed[cGame::kSnowLevel1], 0) << "snowlevel1 is not stored";
   EXPECT_EQ(loaded.m_OverworldPosition, 6);
@@ -122,8 +121,10 @@ TEST_F(SaveSafetyTest, AFailedSaveLeavesTheEarlierFileAndNoTemporaryFile) {
     int failWrite;
     bool failClose, failReplace;
   };
-  const Case cases[] = {{"first write", 0, false, false}, {"fifth write", 4, false, false},
-                        {"last write", 13, false, false}, {"close", -1, true, false},
+  const Case cases[] = {{"first write", 0, false, false},
+                        {"fifth write", 4, false, false},
+                        {"last write", 13, false, false},
+                        {"close", -1, true, false},
                         {"replace", -1, false, true}};
   for (const Case& c : cases) {
     Write("file1.sav", earlier);

@@ -15,8 +15,8 @@
 #include "graphics/texture_manager.h"
 #include "input/input_manager.h"
 #include "platform/key_codes.h"
-#include "support/screen_steps.h"
 #include "support/game_test.h"
+#include "support/screen_steps.h"
 #include "world/enemies/enemy.h"
 #include "world/player.h"
 
@@ -79,8 +79,8 @@ TEST_F(ScoreTallyTest, TheEnterSettlesTheDrawBonusAndTheTextsShowTheSums) {
     EXPECT_EQ(g_Game->m_Score, c.newScore);
     cTallyTexts texts;
     FormatTallyTexts(*g_Game, texts);
-    EXPECT_EQ(std::string(texts.drawBonus), c.drawBonus ? std::string(kHead) + c.drawBonus
-                                                          : std::string("\n\n\n\nDraw Bonus:\n+0"));
+    EXPECT_EQ(std::string(texts.drawBonus),
+              c.drawBonus ? std::string(kHead) + c.drawBonus : std::string("\n\n\n\nDraw Bonus:\n+0"));
     EXPECT_STREQ(texts.oldScore, c.oldScore);
     EXPECT_EQ(std::string(texts.newScore), kNew + std::string(c.newScoreText));
   }

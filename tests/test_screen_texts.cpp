@@ -17,10 +17,10 @@
 #include "graphics/renderer.h"
 #include "graphics/sprite.h"
 #include "gui/gui_manager.h"
+#include "support/headless_game.h"
 #include "support/hud_level.h"
 #include "support/level_fixture.h"
 #include "support/screen_steps.h"
-#include "support/headless_game.h"
 #include "world/crayon_colours.h"
 #include "world/drawing_tool.h"
 #include "world/player.h"
@@ -28,8 +28,8 @@
 namespace {
 
 using namespace states;
-using plat::Rect;
 using plat::RecordingFonts;
+using plat::Rect;
 
 constexpr std::uint32_t kLeft = cFontManager::kLeft;
 constexpr std::uint32_t kCenter = cFontManager::kCenter;
@@ -71,7 +71,8 @@ Text Wide(std::uint32_t font, const std::string& label, std::int32_t x, std::int
   return Text{Text::kLabel, font, label, Rect{x, y, x + 150, y + 50}, colour};
 }
 // A 50 x 50 button's label.
-Text Small(std::uint32_t font, const std::string& label, std::int32_t x, std::int32_t y, std::uint32_t colour = kBlack) {
+Text Small(std::uint32_t font, const std::string& label, std::int32_t x, std::int32_t y,
+           std::uint32_t colour = kBlack) {
   return Text{Text::kLabel, font, label, Rect{x, y, x + 50, y + 50}, colour};
 }
 Text Free(Text text) {
@@ -93,9 +94,15 @@ void Expand(const Text& t, std::vector<Text>& out) {
       draw.format = t.format | plat::kTextWordBreak;
       break;
     }
-    case Text::kInRect: draw.format = t.format | plat::kTextWordBreak; break;
-    case Text::kAt: draw.format = plat::kTextNoClip; break;
-    case Text::kLabel: draw.format = kCenter | cFontManager::kVCenter | plat::kTextWordBreak; break;
+    case Text::kInRect:
+      draw.format = t.format | plat::kTextWordBreak;
+      break;
+    case Text::kAt:
+      draw.format = plat::kTextNoClip;
+      break;
+    case Text::kLabel:
+      draw.format = kCenter | cFontManager::kVCenter | plat::kTextWordBreak;
+      break;
   }
   out.push_back(draw);
 }
@@ -150,7 +157,8 @@ void ExpectTexts(HeadlessGame& game, const std::vector<Text>& table) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const Text& e = expected[i];
     const RecordingFonts::TextCall& c = log.calls[i];
-    SCOPED_TRACE(testing::Message() << "draw " << i << ": expected " << Describe(e.text, e.rect, e.format, e.colour, static_cast<int>(e.font)));
+    SCOPED_TRACE(testing::Message() << "draw " << i << ": expected "
+                                    << Describe(e.text, e.rect, e.format, e.colour, static_cast<int>(e.font)));
     if (e.pattern) {
       EXPECT_TRUE(Matches(c.text.c_str(), e.text.c_str())) << Shown(c.text);
     } else {
@@ -193,7 +201,8 @@ TEST_F(MenuScreenTexts, OptionsFromTheTitleAndFromTheHub) {
     SCOPED_TRACE("from the title");
     Open(kOptions);
     std::vector<Text> table = texts("ON", "10");
-    for (const Text& t : {Wide(3, "Main Menu", 325, 450), Wide(3, "Single", 525, 150), Wide(3, "Multiplayer", 525, 200)})
+    for (const Text& t :
+         {Wide(3, "Main Menu", 325, 450), Wide(3, "Single", 525, 150), Wide(3, "Multiplayer", 525, 200)})
       table.push_back(t);
     table.insert(table.end(), volumeButtons.begin(), volumeButtons.end());
     ExpectTexts(game, table);
@@ -253,7 +262,10 @@ TEST_F(MenuScreenTexts, ScoreTallyShowsTheWholeNewScore) {
   const struct {
     std::int32_t score;
     const char* shown;
-  } cases[] = {{1500, "1500"}, {123456789, "123456789"}, {-1234567, "-1234567"}, {INT_MAX, "2147483647"},
+  } cases[] = {{1500, "1500"},
+               {123456789, "123456789"},
+               {-1234567, "-1234567"},
+               {INT_MAX, "2147483647"},
                {INT_MIN, "-2147483648"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
@@ -261,27 +273,28 @@ TEST_F(MenuScreenTexts, ScoreTallyShowsTheWholeNewScore) {
     g_Game->m_LevelScore = 0;
     g_Game->m_DrawsLeft = 0;
     Open(kScoreTally);
-    ExpectTexts(game,
-                {Wide(3, "Continue", 325, 450),
-                 Shadowed(3,
-                          "\n\n\n\nDraw Limit For Bonus: 100\nAmount of Times Drawn: 100\nDraw Bonus: (100 - 100) x 2 = 0",
-                          kScreen, kWhite, kGrey, kCenter),
-                 Shadowed(3, std::string("\nOld Score: ") + c.shown, kScreen, kWhite, kGrey, kCenter),
-                 Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score", kScreen,
-                          kWhite, kGrey, kCenter),
-                 Shadowed(4, std::string("\n\n\nYour New Score Is :\n ") + c.shown, Rect{0, 185, 800, 500}, kWhite, kGrey,
-                          kCenter)});
+    ExpectTexts(
+        game,
+        {Wide(3, "Continue", 325, 450),
+         Shadowed(3, "\n\n\n\nDraw Limit For Bonus: 100\nAmount of Times Drawn: 100\nDraw Bonus: (100 - 100) x 2 = 0",
+                  kScreen, kWhite, kGrey, kCenter),
+         Shadowed(3, std::string("\nOld Score: ") + c.shown, kScreen, kWhite, kGrey, kCenter),
+         Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score", kScreen,
+                  kWhite, kGrey, kCenter),
+         Shadowed(4, std::string("\n\n\nYour New Score Is :\n ") + c.shown, Rect{0, 185, 800, 500}, kWhite, kGrey,
+                  kCenter)});
   }
   // Drawn more than the limit: the short form of the bonus line. The score holds the level's points.
   g_Game->m_Score = 900;
   g_Game->m_LevelScore = 200;
   g_Game->m_DrawsLeft = -3;
   Open(kScoreTally);
-  ExpectTexts(game, {Wide(3, "Continue", 325, 450), Shadowed(3, "\n\n\n\nDraw Bonus:\n+0", kScreen, kWhite, kGrey, kCenter),
-                     Shadowed(3, "\nOld Score: 700", kScreen, kWhite, kGrey, kCenter),
-                     Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score",
-                              kScreen, kWhite, kGrey, kCenter),
-                     Shadowed(4, "\n\n\nYour New Score Is :\n 900", Rect{0, 185, 800, 500}, kWhite, kGrey, kCenter)});
+  ExpectTexts(
+      game, {Wide(3, "Continue", 325, 450), Shadowed(3, "\n\n\n\nDraw Bonus:\n+0", kScreen, kWhite, kGrey, kCenter),
+             Shadowed(3, "\nOld Score: 700", kScreen, kWhite, kGrey, kCenter),
+             Shadowed(3, "\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score", kScreen,
+                      kWhite, kGrey, kCenter),
+             Shadowed(4, "\n\n\nYour New Score Is :\n 900", Rect{0, 185, 800, 500}, kWhite, kGrey, kCenter)});
 }
 
 TEST_F(MenuScreenTexts, LoseAndWinnerScreens) {
@@ -299,22 +312,22 @@ TEST_F(MenuScreenTexts, VersusMenu) {
   Open(kVersusMenu);
   ExpectTexts(game, {Wide(3, "Main Menu", 325, 450), Wide(3, "Quick Play", 125, 450), Wide(3, "Custom Play", 525, 450),
                      Shadowed(1, "\n\nMULTIPLAYER", kScreen, kWhite, kBlack, kCenter),
-                     Shadowed(3, "\n\nJump Right \nIn and Play!\nFirst Crayon\nto 10 Wins!", Rect{0, 0, 400, 420}, kWhite,
-                              kBlack, kCenterBottom),
+                     Shadowed(3, "\n\nJump Right \nIn and Play!\nFirst Crayon\nto 10 Wins!", Rect{0, 0, 400, 420},
+                              kWhite, kBlack, kCenterBottom),
                      Shadowed(3, "\n\n\nCreate Your \nOwn Custom \nMatch!", Rect{400, 0, 800, 400}, kWhite, kBlack,
                               kCenterBottom)});
 }
 
 TEST_F(MenuScreenTexts, MatchSettings) {
   const auto table = [](const char* wins, const char* timer, const char* time) {
-    std::vector<Text> t = {Wide(3, "Main Menu", 325, 450),         Wide(3, "Go Back", 125, 450),
-                           Wide(3, "Level Select", 525, 450),      Small(3, "-", 310, 180, kLabelBlue),
-                           Small(3, "+", 430, 180, kLabelBlue),    Small(3, "OFF", 310, 280, kLabelYellow),
-                           Small(3, "ON", 430, 280, kLabelYellow), Small(3, "-", 310, 380, kLabelRed),
-                           Small(3, "+", 430, 380, kLabelRed),
-                           Shadowed(1, "\n\nMATCH SETTINGS", kScreen, kWhite, kBlack, kCenter)};
-    const std::pair<std::int32_t, const char*> rows[] = {{150, "Matches to Win:"}, {190, wins}, {250, "Timer:"},
-                                                         {290, timer},             {350, "Match Time"}, {390, time}};
+    std::vector<Text> t = {
+        Wide(3, "Main Menu", 325, 450),         Wide(3, "Go Back", 125, 450),
+        Wide(3, "Level Select", 525, 450),      Small(3, "-", 310, 180, kLabelBlue),
+        Small(3, "+", 430, 180, kLabelBlue),    Small(3, "OFF", 310, 280, kLabelYellow),
+        Small(3, "ON", 430, 280, kLabelYellow), Small(3, "-", 310, 380, kLabelRed),
+        Small(3, "+", 430, 380, kLabelRed),     Shadowed(1, "\n\nMATCH SETTINGS", kScreen, kWhite, kBlack, kCenter)};
+    const std::pair<std::int32_t, const char*> rows[] = {
+        {150, "Matches to Win:"}, {190, wins}, {250, "Timer:"}, {290, timer}, {350, "Match Time"}, {390, time}};
     for (const auto& row : rows) t.push_back(Shadowed(3, row.second, Rect{0, row.first, 800, 600}, kBlack, 0, kCenter));
     return t;
   };
@@ -355,14 +368,14 @@ TEST_F(MenuScreenTexts, CrayonSelectCardsByChoice) {
     g_Game->m_CrayonChoice[1] = choice.second;
     const Card& one = cards[choice.first];
     const Card& two = cards[choice.second];
-    ExpectTexts(game, {Small(3, "<", 100, 350, kLabelBlue), Small(3, ">", 260, 350, kLabelBlue),
-                       Small(3, "<", 500, 350, kLabelRed), Small(3, ">", 660, 350, kLabelRed),
-                       Wide(3, "Main Menu", 325, 450), Wide(3, "Go Back", 125, 450), Wide(3, "Play!", 525, 450),
-                       Shadowed(1, "\n\nSELECT A CRAYON", kScreen, kWhite, kBlack, kCenter),
-                       Shadowed(3, std::string("Player 1\n") + one.text, Rect{80, 120, 340, 400}, one.colour,
-                                0x00FFFFFFu, kCenter),
-                       Shadowed(3, std::string("Player 2\n") + two.text, Rect{420, 120, 800, 400}, two.colour,
-                                0x00FFFFFFu, kCenter)});
+    ExpectTexts(
+        game,
+        {Small(3, "<", 100, 350, kLabelBlue), Small(3, ">", 260, 350, kLabelBlue), Small(3, "<", 500, 350, kLabelRed),
+         Small(3, ">", 660, 350, kLabelRed), Wide(3, "Main Menu", 325, 450), Wide(3, "Go Back", 125, 450),
+         Wide(3, "Play!", 525, 450), Shadowed(1, "\n\nSELECT A CRAYON", kScreen, kWhite, kBlack, kCenter),
+         Shadowed(3, std::string("Player 1\n") + one.text, Rect{80, 120, 340, 400}, one.colour, 0x00FFFFFFu, kCenter),
+         Shadowed(3, std::string("Player 2\n") + two.text, Rect{420, 120, 800, 400}, two.colour, 0x00FFFFFFu,
+                  kCenter)});
   }
 }
 
@@ -428,8 +441,8 @@ TEST_F(LevelTexts, PowerUpSecondsAndTheEmptyMeterMessage) {
     SCOPED_TRACE(c.crayon);
     g_Game->m_Player1->SetColour(c.crayon);
     g_Game->m_Player1->m_PowerUpTimer.Start(12.5f);
-    ExpectTexts(game, Join(Hud("5", true), {Shadowed(2, "12", Rect{Sx() - 24, Sy() - 40, Sx() + 68, Sy()}, c.text,
-                                                      kWhite, kCenter)}));
+    ExpectTexts(game, Join(Hud("5", true),
+                           {Shadowed(2, "12", Rect{Sx() - 24, Sy() - 40, Sx() + 68, Sy()}, c.text, kWhite, kCenter)}));
   }
   for (std::uint32_t crayon : {kCrayonWhite, kCrayonYellow, kCrayonPurple}) {
     SCOPED_TRACE(crayon);
@@ -440,8 +453,8 @@ TEST_F(LevelTexts, PowerUpSecondsAndTheEmptyMeterMessage) {
   tool->Reset(40);
   tool->Refund(-40);
   ExpectTexts(game, Join(Hud("5", true), {Shadowed(3, "Your crayon meter is empty.\n  Stand still to recharge it.",
-                                                    Rect{Sx() - 120, Sy() - 100, Sx() + 220, Sy() - 40}, 0xFFFF0000u,
-                                                    0x00000000u, kCenter)}));
+                                                   Rect{Sx() - 120, Sy() - 100, Sx() + 220, Sy() - 40}, 0xFFFF0000u,
+                                                   0x00000000u, kCenter)}));
 }
 
 TEST_F(LevelTexts, PauseScreenOfAMapLevelAndOfTheOverworld) {
@@ -449,7 +462,7 @@ TEST_F(LevelTexts, PauseScreenOfAMapLevelAndOfTheOverworld) {
   g_Game->m_Stage = 3;
   g_Game->PauseLevel();
   ExpectTexts(game, Join(Join(Hud("5", true), PauseButtons()),
-                          {PauseTitle(), InRect(4, "Level: 2 - 3", Rect{300, 160, 500, 210}, kWhite, kCenter)}));
+                         {PauseTitle(), InRect(4, "Level: 2 - 3", Rect{300, 160, 500, 210}, kWhite, kCenter)}));
   // No level line on the overworld.
   g_Game->SetState(kOverworld);
   ExpectTexts(game, Join(Join(Hud("5", false), PauseButtons()), {PauseTitle()}));

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/state_table.h"
-#include "support/drill_support.h"
 #include "graphics/renderer.h"
 #include "graphics/texture_manager.h"
+#include "support/drill_support.h"
 #include "support/level_fixture.h"
 
 namespace {
@@ -85,10 +85,11 @@ TEST(Soak, RandomPlayOnEveryScreenKeepsTheHeapFlat) {
     rounds += " " + std::to_string(heapAfterRound[i] / 1024) + "+" + std::to_string(keptAfterRound[i] / 1024) + "/" +
               std::to_string(rssAfterRound[i]);
   }
-  EXPECT_LE(highest - baseline, kFlatHeapBytes) << "live heap kB + kept pictures kB / RSS kB after each round:" << rounds;
+  EXPECT_LE(highest - baseline, kFlatHeapBytes)
+      << "live heap kB + kept pictures kB / RSS kB after each round:" << rounds;
 
-  std::printf("soak: seed %u, %ld frames in %zu rounds of %zu screens (%d frames a visit), %d quits\n",
-              drills::Seed(), log.frames, heapAfterRound.size(), screens.size(), framesPerVisit, log.quits);
+  std::printf("soak: seed %u, %ld frames in %zu rounds of %zu screens (%d frames a visit), %d quits\n", drills::Seed(),
+              log.frames, heapAfterRound.size(), screens.size(), framesPerVisit, log.quits);
   std::printf("soak: RSS after the first level load %ld kB, peak %ld kB, last %ld kB\n", rssAfterFirstLevel,
               drills::PeakRssKb(), drills::RssKb());
   std::printf("soak: live heap kB + kept pictures kB / RSS kB after each round:%s\n", rounds.c_str());

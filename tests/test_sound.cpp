@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -365,7 +364,10 @@ TEST(SoundInit, EachFailurePointFailsAndShutsDownCleanly) {
   };
   const Case cases[] = {
       {"no system", true, plat::kAudioVersion, false, {}},
-      {"old version", false, 0x00040500, false,
+      {"old version",
+       false,
+       0x00040500,
+       false,
        {"Error! You are using an old version of FMOD 00040500.\nThis program requires 00040622.\n"}},
       {"no output", false, plat::kAudioVersion, true, {}},
   };
@@ -684,7 +686,7 @@ TEST(SdlMusicStream, LoopsWithoutAGap) {
         }
       }
       EXPECT_LE(worst, 1) << "pass " << pass << " misses by " << worst << " at "
-                                          << static_cast<double>(where) / (44100 * 2) << " s into the sound";
+                          << static_cast<double>(where) / (44100 * 2) << " s into the sound";
     }
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);

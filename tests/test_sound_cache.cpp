@@ -1,9 +1,8 @@
 // Decoded sounds kept for reuse: a file loaded again is not decoded again while it is unchanged, and
 // the ids, groups and volumes the sound manager's callers see stay as they are without the cache.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -199,8 +198,8 @@ TEST(SoundManagerCache, IdsGroupsAndVolumesAreTheSameWithTheCache) {
   EXPECT_EQ(plain.ids, (std::vector<std::uint32_t>{1, 2, 3, 0, 1, 2, 3, 0}));
   EXPECT_EQ(plain.volumes[0], 0.5f);
   EXPECT_EQ(plain.volumes[1], 0.25f);
-  EXPECT_EQ(plain.playing, (std::vector<std::string>{"wave.mp3", "jump.mp3", "Explode.wav", "wave.mp3", "jump.mp3",
-                                                     "Explode.wav"}));
+  EXPECT_EQ(plain.playing,
+            (std::vector<std::string>{"wave.mp3", "jump.mp3", "Explode.wav", "wave.mp3", "jump.mp3", "Explode.wav"}));
 }
 
 }  // namespace

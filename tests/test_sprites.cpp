@@ -69,7 +69,9 @@ class SpriteTest : public ::testing::Test {
     renderer_->EndFrame(true);
     platform_->graphics->ReadBack(frame_);
   }
-  std::uint32_t At(int x, int y) const { return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu; }
+  std::uint32_t At(int x, int y) const {
+    return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu;
+  }
   bool Blank() const {
     for (std::uint32_t p : frame_)
       if ((p & 0xFFFFFFu) != kWhite) return false;

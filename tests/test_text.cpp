@@ -48,12 +48,12 @@ TEST(TextLayout, BreaksLinesLikeDrawText) {
   };
   const Case cases[] = {
       {"\n\n\nPAUSE", true, 800, {"", "", "", "PAUSE"}},
-      {"one two three", true, 75, {"one two", "three"}},           // "one two" is 70 wide, "one two three" 130
-      {"one   two", true, 40, {"one", "two"}},                      // blanks at a soft break are dropped
-      {"\n  Stand still", true, 800, {"", "  Stand still"}},        // blanks after a line break stay
-      {"NEW \nGAME", true, 800, {"NEW ", "GAME"}},                  // trailing blanks stay
-      {"abcdefghijkl mn", true, 50, {"abcdefghijkl", "mn"}},        // an over-long word is not split
-      {"one two three", false, 30, {"one two three"}},              // no wrapping without the flag
+      {"one two three", true, 75, {"one two", "three"}},      // "one two" is 70 wide, "one two three" 130
+      {"one   two", true, 40, {"one", "two"}},                // blanks at a soft break are dropped
+      {"\n  Stand still", true, 800, {"", "  Stand still"}},  // blanks after a line break stay
+      {"NEW \nGAME", true, 800, {"NEW ", "GAME"}},            // trailing blanks stay
+      {"abcdefghijkl mn", true, 50, {"abcdefghijkl", "mn"}},  // an over-long word is not split
+      {"one two three", false, 30, {"one two three"}},        // no wrapping without the flag
       {"end\n", true, 800, {"end", ""}},
       {"a b", true, 0, {"a", "b"}},
   };
@@ -229,7 +229,8 @@ TEST_F(TextTest, CentredLabelAndLeadingLineBreaks) {
   EXPECT_EQ(lines[3].y, 20 + 3 * 34);
   EXPECT_LE(std::abs((lines[3].x + lines[3].width / 2) - 400), 1);
 
-  const auto pixels = Frame([&] { fonts_->DrawTextInRect(id, "\n\n\nPAUSE", &screen, 0xFF000000u, cFontManager::kCenter); });
+  const auto pixels =
+      Frame([&] { fonts_->DrawTextInRect(id, "\n\n\nPAUSE", &screen, 0xFF000000u, cFontManager::kCenter); });
   const Box ink = BoxOf(pixels, NotWhite);
   ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.top, 20 + 3 * 34);
@@ -240,7 +241,9 @@ TEST_F(TextTest, CentredLabelAndLeadingLineBreaks) {
 
   // Format 5 (centre, vertical centre) of a button label: centred across, at the top of the button.
   const Rect button{300, 200, 500, 250};
-  const auto label = Frame([&] { fonts_->DrawTextInRect(id, "Play", &button, 0xFF000000u, cFontManager::kCenter | cFontManager::kVCenter); });
+  const auto label = Frame([&] {
+    fonts_->DrawTextInRect(id, "Play", &button, 0xFF000000u, cFontManager::kCenter | cFontManager::kVCenter);
+  });
   const Box labelInk = BoxOf(label, NotWhite);
   EXPECT_LE(std::abs((labelInk.left + labelInk.right) / 2 - 400), 3);
   EXPECT_GE(labelInk.top, 200);
@@ -295,10 +298,12 @@ TEST_F(TextTest, ShadowIsDrawnFourPixelsRightAndDownFirst) {
 TEST_F(TextTest, ColourAlphaWeighsTheBlendAndZeroDrawsNothing) {
   const std::uint32_t id = fonts_->LoadFont("Gadzoox.ttf", false, 48, 1, 0);
   const Rect rect{0, 0, 800, 600};
-  const auto none = Frame([&] {
-    fonts_->DrawTextInRectShadow(id, "Matches Won", &rect, 0x00000000u, 0x00CC6633u, cFontManager::kCenter);
-    fonts_->DrawText(id, "x", 48, 9, 0x00FFFFFFu);
-  }, 0xFF808080u);
+  const auto none = Frame(
+      [&] {
+        fonts_->DrawTextInRectShadow(id, "Matches Won", &rect, 0x00000000u, 0x00CC6633u, cFontManager::kCenter);
+        fonts_->DrawText(id, "x", 48, 9, 0x00FFFFFFu);
+      },
+      0xFF808080u);
   for (std::uint32_t p : none) ASSERT_EQ(p, 0xFF808080u);
 
   const auto opaque = Frame([&] { fonts_->DrawTextInRect(id, "Matches Won", &rect, 0xFF000000u, 0); });
@@ -320,11 +325,13 @@ TEST_F(TextTest, RectanglesClipAndDrawTextDoesNot) {
   const std::uint32_t id = fonts_->LoadFont("Seriffic Grunge.ttf", false, 48, 0, 0);
   // The power-up seconds: a 48-pixel font in a 40-pixel rectangle.
   const Rect seconds{300, 200, 392, 240};
-  const Box clipped = BoxOf(Frame([&] { fonts_->DrawTextInRect(id, "Og", &seconds, 0xFF000000u, cFontManager::kCenter); }), NotWhite);
+  const Box clipped =
+      BoxOf(Frame([&] { fonts_->DrawTextInRect(id, "Og", &seconds, 0xFF000000u, cFontManager::kCenter); }), NotWhite);
   ASSERT_FALSE(clipped.Empty());
   EXPECT_LE(clipped.bottom, 239);
   const Rect open{300, 200, 392, 600};
-  const Box whole = BoxOf(Frame([&] { fonts_->DrawTextInRect(id, "Og", &open, 0xFF000000u, cFontManager::kCenter); }), NotWhite);
+  const Box whole =
+      BoxOf(Frame([&] { fonts_->DrawTextInRect(id, "Og", &open, 0xFF000000u, cFontManager::kCenter); }), NotWhite);
   EXPECT_GT(whole.bottom, 239);
 
   // DrawText places the top-left corner at the point and is not clipped by its empty rectangle.

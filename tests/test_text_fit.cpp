@@ -2,12 +2,12 @@
 // the built fonts at its height and weight, keeps its own lines (no word wraps) and has all its ink
 // inside the rectangle it is drawn in, so nothing is cut off.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -127,8 +127,8 @@ const FitCase kCases[] = {
     {"Special Thanks:", kBody, 27, false, Rect{325, 275, 725, 550}, kLeft},
 
     // Score tally, tutorial prompt and results.
-    {"\n\n\n\nDraw Limit For Bonus: 100\nAmount of Times Drawn: 100\nDraw Bonus: (100 - 100) x 2 = 0", kBody, 27,
-     false, kScreen, kCenter},
+    {"\n\n\n\nDraw Limit For Bonus: 100\nAmount of Times Drawn: 100\nDraw Bonus: (100 - 100) x 2 = 0", kBody, 27, false,
+     kScreen, kCenter},
     {"\n\n\n\nDraw Bonus:\n+0", kBody, 27, false, kScreen, kCenter},
     {"\nOld Score: 9999999", kBody, 27, false, kScreen, kCenter},
     {"\n\n\n\n\n\n\n\n\n\n\nOld Score + LevelScore + Draw Bonus + Time Bonus = New Score", kBody, 27, false, kScreen,
@@ -148,8 +148,8 @@ const FitCase kCases[] = {
     {"Match Time", kBody, 27, false, Rect{0, 350, 800, 600}, kCenter},
     {"60", kBody, 27, false, Rect{0, 390, 800, 600}, kCenter},
     {"LEVEL: 5", kBody, 27, false, Rect{15, 360, 800, 450}, kCenter},
-    {"Player 1\nRED\n--------\nJUMP HEIGHT: LOW\nSPEED: SLOW\nWEIGHT: HEAVY", kBody, 27, false,
-     Rect{80, 120, 340, 400}, kCenter},
+    {"Player 1\nRED\n--------\nJUMP HEIGHT: LOW\nSPEED: SLOW\nWEIGHT: HEAVY", kBody, 27, false, Rect{80, 120, 340, 400},
+     kCenter},
     {"Player 1\nGREEN\n--------\nJUMP HEIGHT: HIGH\nSPEED: MEDIUM\nWEIGHT: LIGHT", kBody, 27, false,
      Rect{80, 120, 340, 400}, kCenter},
     {"Player 1\nBLUE\n--------\nJUMP HEIGHT: MEDIUM\nSPEED: FAST\nWEIGHT: MEDIUM", kBody, 27, false,
@@ -240,7 +240,8 @@ int InkRuns(const plat::fonts::TtfFont::Rendered& ink) {
   bool previous = false;
   for (int x = 0; x < ink.width; ++x) {
     bool inked = false;
-    for (int y = 0; y < ink.height && !inked; ++y) inked = (ink.pixels[static_cast<std::size_t>(y * ink.width + x)] >> 24) > 96;
+    for (int y = 0; y < ink.height && !inked; ++y)
+      inked = (ink.pixels[static_cast<std::size_t>(y * ink.width + x)] >> 24) > 96;
     if (inked && !previous) ++runs;
     previous = inked;
   }

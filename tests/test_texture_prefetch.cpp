@@ -87,13 +87,15 @@ TEST(LevelEntryPictures, EveryEntryAsksForTheListAndTheLevelsOwnPictures) {
     // Every level of the game, the large one with every kind of object among them, entered twice (the
     // second time its pictures are kept): the same list, in the same order, beside its objects' pictures.
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(root + "/assets/levels")) files.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(root + "/assets/levels"))
+      files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
     for (int pass = 0; pass < 2; ++pass) {
       for (const std::string& file : files) {
         const cLevelFile level = ReadLevel(root, file);
-        EXPECT_EQ(Without(FirstAsked(LoadAsking(file)), ObjectPicture), LevelEntryPictures(level.tileset, level.background))
+        EXPECT_EQ(Without(FirstAsked(LoadAsking(file)), ObjectPicture),
+                  LevelEntryPictures(level.tileset, level.background))
             << file;
       }
     }
@@ -117,8 +119,8 @@ Made WhatWasMade() {
 }
 
 struct Entered {
-  std::vector<Made> loads;                   // the large level by the loader, twice; then Grass1 by its enter state
-  std::vector<std::uint32_t> frame;          // Grass1 after a second of play
+  std::vector<Made> loads;           // the large level by the loader, twice; then Grass1 by its enter state
+  std::vector<std::uint32_t> frame;  // Grass1 after a second of play
   std::size_t taken = 0;
 };
 
@@ -281,8 +283,8 @@ TEST_F(PrefetchQueueTest, RoomIsMadeBeforeDecodingAndWhatTheLoadsNameStays) {
   textures->SetPrefetchThreads(2);
   textures->SetKeptBudget(20u << 10);
   plat::ITexture* const p2 = textures->GetTexture(textures->LoadTexture(Name(2)));  // 32 x 64: 8 KB
-  textures->LoadTexture(Name(5));                                                  // 8 KB
-  textures->LoadTexture(Name(1));                                                  // 16 x 32: 2 KB
+  textures->LoadTexture(Name(5));                                                   // 8 KB
+  textures->LoadTexture(Name(1));                                                   // 16 x 32: 2 KB
   textures->UnloadAll();
   ASSERT_EQ(textures->KeptBytes(), 18u << 10);
   // p4 (2 KB) and p3 (8 x 16) are to be decoded: p5, not named, goes; p2, the oldest, is named and stays.

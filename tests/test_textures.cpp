@@ -68,13 +68,16 @@ class TexturesTest : public ::testing::Test {
     return m;
   }
   // Draws the image at (x, y) over white and reads the frame back.
-  void DrawOverWhite(std::uint32_t image, int x, int y, float sx = 1.0f, float sy = 1.0f, std::uint32_t colour = kWhite) {
+  void DrawOverWhite(std::uint32_t image, int x, int y, float sx = 1.0f, float sy = 1.0f,
+                     std::uint32_t colour = kWhite) {
     renderer_->BeginFrame(true, &kWhite);
     textures_->DrawImage(image, x, y, colour, 0.0f, sx, sy, 0);
     renderer_->EndFrame(true);
     renderer_->GetDevice()->ReadBack(frame_);
   }
-  std::uint32_t At(int x, int y) const { return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu; }
+  std::uint32_t At(int x, int y) const {
+    return frame_[static_cast<std::size_t>(y) * plat::kFrameWidth + x] & 0xFFFFFFu;
+  }
   int Width(int row, std::uint32_t background = 0xFFFFFFu) const {
     int n = 0;
     for (int x = 0; x < plat::kFrameWidth; ++x)

@@ -14,8 +14,8 @@
 #include "input/input_manager.h"
 #include "platform/graphics_device.h"
 #include "platform/headless/recording_audio.h"
-#include "support/screen_steps.h"
 #include "support/game_test.h"
+#include "support/screen_steps.h"
 #include "world/player.h"
 
 namespace {

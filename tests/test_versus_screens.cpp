@@ -17,10 +17,10 @@
 #include "graphics/tile.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
-#include "support/hud_level.h"
 #include "input/input_manager.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/key_codes.h"
+#include "support/hud_level.h"
 #include "support/screen_steps.h"
 #include "world/player.h"
 
@@ -75,9 +75,14 @@ struct ScreenRow {
 TEST_F(VersusScreensTest, EachScreenBuildsItsButtonsPlayersFontsAndMusic) {
   const ScreenRow rows[] = {
       {kVersusMenu,
-       {{"Main Menu", 325, 450, 150, kDefault}, {"Quick Play", 125, 450, 150, kDefault},
+       {{"Main Menu", 325, 450, 150, kDefault},
+        {"Quick Play", 125, 450, 150, kDefault},
         {"Custom Play", 525, 450, 150, kDefault}},
-       368, 290, false, 0, 0},
+       368,
+       290,
+       false,
+       0,
+       0},
       {kMatchSettings,
        {{"Main Menu", 325, 450, 150, kDefault},
         {"Go Back", 125, 450, 150, kDefault},
@@ -88,14 +93,22 @@ TEST_F(VersusScreensTest, EachScreenBuildsItsButtonsPlayersFontsAndMusic) {
         {"ON", 430, 280, 50, kYellowLabel},
         {"-", 310, 380, 50, kRedLabel},
         {"+", 430, 380, 50, kRedLabel}},
-       168, 264, true, 568, 264},
+       168,
+       264,
+       true,
+       568,
+       264},
       {kVersusLevelSelect,
        {{"<", 305, 350, 50, kBlueLabel},
         {">", 455, 350, 50, kRedLabel},
         {"Main Menu", 325, 450, 150, kDefault},
         {"Go Back", 120, 450, 150, kDefault},
         {"Pick Crayon", 525, 450, 150, kDefault}},
-       168, 330, true, 568, 330},
+       168,
+       330,
+       true,
+       568,
+       330},
       {kCrayonSelect,
        {{"<", 100, 350, 50, kBlueLabel},
         {">", 260, 350, 50, kBlueLabel},
@@ -104,7 +117,11 @@ TEST_F(VersusScreensTest, EachScreenBuildsItsButtonsPlayersFontsAndMusic) {
         {"Main Menu", 325, 450, 150, kDefault},
         {"Go Back", 125, 450, 150, kDefault},
         {"Play!", 525, 450, 150, kDefault}},
-       180, 280, true, 575, 280},
+       180,
+       280,
+       true,
+       575,
+       280},
   };
   for (const ScreenRow& row : rows) {
     SCOPED_TRACE(row.screen);
@@ -326,8 +343,11 @@ TEST_F(VersusScreensTest, TheLevelSelectShowsThePreviewAndNumberOfTheArena) {
     int index;
     const char* picture;
     int x, y;
-  } rows[] = {{0, "Multi0Pick.png", 215, 170}, {1, "Multi1Pick.png", 180, 130}, {2, "Multi2Pick.png", 105, 102},
-              {3, "Multi3Pick.png", 210, 120}, {4, "Multi4Pick.png", 200, 130}};
+  } rows[] = {{0, "Multi0Pick.png", 215, 170},
+              {1, "Multi1Pick.png", 180, 130},
+              {2, "Multi2Pick.png", 105, 102},
+              {3, "Multi3Pick.png", 210, 120},
+              {4, "Multi4Pick.png", 200, 130}};
   Frame previous;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.index);

@@ -14,12 +14,12 @@
 #include "core/game.h"
 #include "core/states.h"
 #include "input/input_manager.h"
-#include "support/level_fixture.h"
 #include "levels/level_list.h"
 #include "platform/key_codes.h"
+#include "support/game_test.h"
+#include "support/level_fixture.h"
 #include "support/route_file.h"
 #include "support/screen_steps.h"
-#include "support/game_test.h"
 #include "world/player.h"
 
 namespace {

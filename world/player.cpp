@@ -33,8 +33,8 @@ struct EmitterDef {
 
 // Grey smoke, then red, orange, yellow and white flames, from the widest to the narrowest.
 constexpr EmitterDef kEmitters[cPlayer::kEmitterCount] = {
-    {kGrey, 50, 40, 1, 2.0f, 80, 100, 2, 15}, {kRed, 70, 35, 1, 1.3f, 85, 95, 3, 10},
-    {kOrange, 45, 30, 1, 1.7f, 85, 95, 4, 10},  {kYellow, 30, 25, 1, 2.0f, 85, 95, 5, 10},
+    {kGrey, 50, 40, 1, 2.0f, 80, 100, 2, 15},  {kRed, 70, 35, 1, 1.3f, 85, 95, 3, 10},
+    {kOrange, 45, 30, 1, 1.7f, 85, 95, 4, 10}, {kYellow, 30, 25, 1, 2.0f, 85, 95, 5, 10},
     {kWhite, 10, 20, 1, 2.5f, 85, 95, 8, 0},
 };
 
@@ -189,13 +189,26 @@ void cPlayer::SetColour(std::uint32_t colour) {
     emitter->Restart();
   }
   switch (colour) {
-    case kCrayonYellow: m_PowerUpTimer.Start(100.0f); break;
-    case kCrayonRed: m_PowerUpTimer.Start(9.0f); break;
-    case kCrayonGreen: m_PowerUpTimer.Start(13.0f); break;
-    case kCrayonPurple: m_PowerUpTimer.Start(20.0f); break;
-    case kCrayonBrown: m_PowerUpTimer.Start(17.0f); break;
-    case kCrayonWhite: m_PowerUpTimer.Stop(); break;
-    default: break;  // black lasts what the last power-up's duration gives it
+    case kCrayonYellow:
+      m_PowerUpTimer.Start(100.0f);
+      break;
+    case kCrayonRed:
+      m_PowerUpTimer.Start(9.0f);
+      break;
+    case kCrayonGreen:
+      m_PowerUpTimer.Start(13.0f);
+      break;
+    case kCrayonPurple:
+      m_PowerUpTimer.Start(20.0f);
+      break;
+    case kCrayonBrown:
+      m_PowerUpTimer.Start(17.0f);
+      break;
+    case kCrayonWhite:
+      m_PowerUpTimer.Stop();
+      break;
+    default:
+      break;  // black lasts what the last power-up's duration gives it
   }
 }
 

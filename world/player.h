@@ -52,7 +52,7 @@ class cPlayer : public cEntity, public cAutoList<cPlayer> {
   std::uint32_t m_DigImage = 0;
   std::int32_t m_EmitterCount = kEmitterCount;
   cParticleEffect* m_Emitters[kEmitterCount] = {};  // owned
-  cCannon* m_Cannon = nullptr;                       // the cannon whose shot the player rides
+  cCannon* m_Cannon = nullptr;                      // the cannon whose shot the player rides
 
  private:
   void PlaceEmitters();

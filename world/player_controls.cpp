@@ -1,8 +1,6 @@
 // The keyboard controls: the single-player set steers player 1 at a fixed speed, the versus set steers
 // both players from one keyboard with acceleration and friction. Both read the contact flags that the
 // previous frame's collision pass wrote.
-#include "world/player.h"
-
 #include "core/base/globals.h"
 #include "core/game.h"
 #include "graphics/sprite.h"
@@ -13,6 +11,7 @@
 #include "world/drawing_tool.h"
 #include "world/objects/break_block.h"
 #include "world/objects/cannon.h"
+#include "world/player.h"
 
 namespace {
 
@@ -100,17 +99,33 @@ void Walk(cPlayer* p, bool leftKey) {
 void SetSpeedBySlope(cPlayer* p) {
   if (p->m_VelocityX < 0.0f) {
     switch (p->m_SlopeKind) {
-      case 1: p->m_SpeedScale = 4.0f; break;
-      case 3: p->m_SpeedScale = 3.0f; break;
-      case 5: p->m_SpeedScale = 2.0f; break;
-      default: p->m_SpeedScale = 5.0f; break;
+      case 1:
+        p->m_SpeedScale = 4.0f;
+        break;
+      case 3:
+        p->m_SpeedScale = 3.0f;
+        break;
+      case 5:
+        p->m_SpeedScale = 2.0f;
+        break;
+      default:
+        p->m_SpeedScale = 5.0f;
+        break;
     }
   } else if (p->m_VelocityX > 0.0f) {
     switch (p->m_SlopeKind) {
-      case 2: p->m_SpeedScale = 4.0f; break;
-      case 4: p->m_SpeedScale = 3.0f; break;
-      case 6: p->m_SpeedScale = 2.0f; break;
-      default: p->m_SpeedScale = 5.0f; break;
+      case 2:
+        p->m_SpeedScale = 4.0f;
+        break;
+      case 4:
+        p->m_SpeedScale = 3.0f;
+        break;
+      case 6:
+        p->m_SpeedScale = 2.0f;
+        break;
+      default:
+        p->m_SpeedScale = 5.0f;
+        break;
     }
   }
 }

@@ -2,7 +2,9 @@
 // The long-lived objects and loop figures every subsystem reaches; the program entry creates and owns them.
 #include <cstdint>
 
-namespace plat { class IWindow; }
+namespace plat {
+class IWindow;
+}
 class cGame;
 class cInputManager;
 class cSoundManager;

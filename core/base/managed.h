@@ -14,7 +14,9 @@ class cManaged {
   // The size of one block: the size of a T object.
   static std::uint32_t BlockSize() { return static_cast<std::uint32_t>(sizeof(T)); }
 
-  static void* operator new(std::size_t size) { return g_MemoryPool.Alloc(static_cast<std::uint32_t>(size), kBlocksPerChunk); }
+  static void* operator new(std::size_t size) {
+    return g_MemoryPool.Alloc(static_cast<std::uint32_t>(size), kBlocksPerChunk);
+  }
   static void operator delete(void* block) {
     if (block) g_MemoryPool.Free(block, BlockSize());
   }

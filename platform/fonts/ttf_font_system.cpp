@@ -96,8 +96,8 @@ void TtfFontSystem::Layout(IFont* font, const char* text, const Rect& rect, std:
   PlaceLines(rect, format, ttf->CellHeight(), lines);
 }
 
-void TtfFontSystem::Draw(IGraphicsDevice* device, IFont* font, const char* text, const Rect& rect,
-                         std::uint32_t format, Argb colour) {
+void TtfFontSystem::Draw(IGraphicsDevice* device, IFont* font, const char* text, const Rect& rect, std::uint32_t format,
+                         Argb colour) {
   auto* ttf = dynamic_cast<TtfFont*>(font);
   if (!device || !ttf || !text || !*text || (colour >> 24) == 0) return;
   Rect clip = rect;

@@ -30,7 +30,7 @@ class HeadlessPlatform : public PlatformSet {
   ScriptedInput input;
   RecordingAudio audio;
   std::unique_ptr<IGraphicsDevice> graphics;
-  std::unique_ptr<IFontSystem> fonts;  // the real TrueType text
+  std::unique_ptr<IFontSystem> fonts;   // the real TrueType text
   RecordingFonts fontLog{fonts.get()};  // what the game is given: the real text, logged on request
 };
 

@@ -76,8 +76,8 @@ std::vector<RecordingAudio::Playing> RecordingAudio::PlayingNow() const {
   const std::vector<Channel>& channels = Channels();
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i].busy || !voices_[i].playing) continue;
-    playing.push_back(Playing{static_cast<int>(i), SoundPath(channels[i].sound), GroupName(channels[i].group),
-                              voices_[i].volume});
+    playing.push_back(
+        Playing{static_cast<int>(i), SoundPath(channels[i].sound), GroupName(channels[i].group), voices_[i].volume});
   }
   return playing;
 }

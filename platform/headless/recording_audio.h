@@ -29,13 +29,19 @@ class RecordingAudio : public GroupedAudio {
 
   ~RecordingAudio() override { Close(); }
 
-  bool Create() override { ++creates; return !failCreate; }
+  bool Create() override {
+    ++creates;
+    return !failCreate;
+  }
   std::uint32_t Version() const override { return version; }
   void SetGroupVolume(GroupHandle group, float volume) override;
   void StopGroup(GroupHandle group) override;
   void ReleaseSound(SoundHandle sound) override;
   int Play(SoundHandle sound, GroupHandle group) override;
-  void Update() override { ++updates; GroupedAudio::Update(); }
+  void Update() override {
+    ++updates;
+    GroupedAudio::Update();
+  }
 
   // Every sound now playing, in channel order.
   std::vector<Playing> PlayingNow() const;

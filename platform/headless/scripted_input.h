@@ -16,10 +16,10 @@
 namespace plat {
 
 struct InputFrame {
-  std::vector<int> keys;     // key codes (keys::kKey...) held in this frame
+  std::vector<int> keys;       // key codes (keys::kKey...) held in this frame
   int dx = 0, dy = 0, dz = 0;  // mouse motion read in this frame
-  std::vector<int> buttons;  // mouse buttons (0..7) held in this frame
-  bool fail = false;         // both reads of this frame fail (as while the window is in the background)
+  std::vector<int> buttons;    // mouse buttons (0..7) held in this frame
+  bool fail = false;           // both reads of this frame fail (as while the window is in the background)
 };
 
 class ScriptedInput : public IInputSource {

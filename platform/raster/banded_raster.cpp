@@ -199,7 +199,8 @@ void BandedRaster::Blit(const std::uint32_t* pixels, int width, int height, int 
   std::copy(std::begin(blit), std::end(blit), command.blit);
   std::uint32_t* copy = PixelRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row)
-    std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * pitch, width, copy + static_cast<std::ptrdiff_t>(row) * width);
+    std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * pitch, width,
+                copy + static_cast<std::ptrdiff_t>(row) * width);
   command.pixels = copy;
   Publish(static_cast<std::int64_t>(std::min(width, width_)) * std::min(height, height_));
 }
@@ -222,8 +223,8 @@ void BandedRaster::Draw(Rasterizer& raster, const Command& c) const {
       raster.Line(c.v[0], c.v[1]);
       break;
     case Op::Blit:
-      raster.Blit(c.pixels, c.blit[0], c.blit[1], c.blit[0], c.blit[2], c.blit[3], c.blit[4], c.blit[5],
-                  c.blit[6], c.blit[7], c.colour);
+      raster.Blit(c.pixels, c.blit[0], c.blit[1], c.blit[0], c.blit[2], c.blit[3], c.blit[4], c.blit[5], c.blit[6],
+                  c.blit[7], c.colour);
       break;
   }
 }

@@ -61,10 +61,10 @@ class BandedRaster {
   enum class Op : std::uint8_t { Clear, Texture, Triangle, Quad, Line, Blit };
   struct Command {
     Op op = Op::Clear;
-    std::uint32_t colour = 0;        // Clear, Blit
-    SoftTexture* texture = nullptr;  // Texture
-    ScreenVertex v[4];               // Triangle, Quad, Line
-    int blit[8] = {};                // width, height, x, y, clip left, top, right, bottom
+    std::uint32_t colour = 0;               // Clear, Blit
+    SoftTexture* texture = nullptr;         // Texture
+    ScreenVertex v[4];                      // Triangle, Quad, Line
+    int blit[8] = {};                       // width, height, x, y, clip left, top, right, bottom
     const std::uint32_t* pixels = nullptr;  // Blit: its copy, in a pixel chunk
   };
   // The blits' pixels of a batch, in chunks that stay where they are while the batch is drawn.
@@ -73,7 +73,7 @@ class BandedRaster {
     std::size_t size = 0;
   };
   static constexpr std::size_t kChunkPixels = 64 * 1024;
-  static constexpr std::size_t kKeptChunks = 8;  // chunks of that size kept from batch to batch
+  static constexpr std::size_t kKeptChunks = 8;    // chunks of that size kept from batch to batch
   static constexpr std::size_t kBlock = 256;       // commands per block
   static constexpr std::size_t kMaxBlocks = 4096;  // a frame longer than this is settled part by part
 
@@ -102,9 +102,9 @@ class BandedRaster {
   std::unique_ptr<Command[]> blocks_[kMaxBlocks];
   std::vector<PixelChunk> chunks_;
   std::size_t chunkAt_ = 0, chunkUsed_ = 0;  // the chunk being filled, and how much of it is used
-  std::size_t count_ = 0;                 // commands written
-  std::atomic<std::size_t> published_{0};  // commands the second thread may draw
-  std::int64_t work_ = 0;                 // pixels covered by the given primitives' boxes
+  std::size_t count_ = 0;                    // commands written
+  std::atomic<std::size_t> published_{0};    // commands the second thread may draw
+  std::int64_t work_ = 0;                    // pixels covered by the given primitives' boxes
   bool bands_ = true;
   SoftTexture* bound_ = nullptr;  // bound when the given drawing began (held)
   int split_;                     // the first row of the bottom band

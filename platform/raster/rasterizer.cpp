@@ -86,8 +86,8 @@ std::int64_t EdgeRowConstant(const ScreenVertex& p, std::int64_t dx, std::int64_
 }
 
 // The target's rows (from rowBegin) and columns that the corners' box covers; false when none.
-bool CoveredBox(const ScreenVertex* const* v, int count, std::int64_t rowBegin, std::int64_t rowEnd,
-                std::int64_t width, RowBounds& b) {
+bool CoveredBox(const ScreenVertex* const* v, int count, std::int64_t rowBegin, std::int64_t rowEnd, std::int64_t width,
+                RowBounds& b) {
   std::int64_t xmin = v[0]->x, xmax = v[0]->x, ymin = v[0]->y, ymax = v[0]->y;
   for (int k = 1; k < count; ++k) {
     xmin = std::min(xmin, v[k]->x);
@@ -198,8 +198,8 @@ double ToPixels(std::int64_t fixed) { return static_cast<double>(fixed) / static
 
 void Rasterizer::Clear(std::uint32_t colour) {
   if (!fastPaths_) {
-    std::fill(target_ + static_cast<std::ptrdiff_t>(rowBegin_) * width_, target_ + static_cast<std::ptrdiff_t>(rowEnd_) * width_,
-              colour);
+    std::fill(target_ + static_cast<std::ptrdiff_t>(rowBegin_) * width_,
+              target_ + static_cast<std::ptrdiff_t>(rowEnd_) * width_, colour);
     std::fill(pendingRows_.begin(), pendingRows_.end(), 0);
     pendingCount_ = 0;
     return;
@@ -493,9 +493,9 @@ void Rasterizer::ShadeRuns(const PixelRun* runs, int count) {
       ShadeTexelRuns(runs, count);
     } else {
       if (!planes_.walkReady) {
-        planes_.walk = TexelWalk(texture_->Texels(), texture_->WidthShift(), texture_->WidthMask(),
-                                 texture_->HeightMask(), planes_.s.base, planes_.s.dx, planes_.s.dy, planes_.t.base,
-                                 planes_.t.dx, planes_.t.dy);
+        planes_.walk =
+            TexelWalk(texture_->Texels(), texture_->WidthShift(), texture_->WidthMask(), texture_->HeightMask(),
+                      planes_.s.base, planes_.s.dx, planes_.s.dy, planes_.t.base, planes_.t.dx, planes_.t.dy);
         planes_.walkReady = true;
       }
       BlendWalk(runs, count, planes_.walk, colour_);
@@ -608,8 +608,10 @@ void Rasterizer::Plot(int x, int y, double u, double v, std::uint32_t colour) {
     const double w = texture_->Width(), h = texture_->Height();
     const double su = std::floor(u * w), tv = std::floor(v * h);
     if (!std::isfinite(su) || !std::isfinite(tv)) return;
-    const auto col = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(su, w) + w)) & texture_->WidthMask();
-    const auto line = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(tv, h) + h)) & texture_->HeightMask();
+    const auto col =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(su, w) + w)) & texture_->WidthMask();
+    const auto line =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(tv, h) + h)) & texture_->HeightMask();
     c = ModulateArgb(texture_->Texels()[(static_cast<std::size_t>(line) << texture_->WidthShift()) | col], c);
   }
   ReadyRow(y);
@@ -670,7 +672,8 @@ void Rasterizer::Blit(const std::uint32_t* pixels, int width, int height, int pi
   const int left = std::max({x, clipLeft, 0});
   const int top = std::max({y, clipTop, rowBegin_});
   const int right = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(x) + width, clipRight, width_}));
-  const int bottom = static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(y) + height, clipBottom, rowEnd_}));
+  const int bottom =
+      static_cast<int>(std::min<std::int64_t>({static_cast<std::int64_t>(y) + height, clipBottom, rowEnd_}));
   if (left >= right || top >= bottom) return;
   for (int row = top; row < bottom; ++row) ReadyRow(row);
   BlendTexelRows(target_ + static_cast<std::ptrdiff_t>(top) * width_ + left, width_,

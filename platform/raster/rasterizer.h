@@ -48,7 +48,11 @@ class Rasterizer {
   static constexpr int kRunBatch = 64;
 
   Rasterizer(std::uint32_t* target, int width, int height)
-      : target_(target), width_(width), height_(height), rowEnd_(height), pendingRows_(static_cast<std::size_t>(height), 0) {}
+      : target_(target),
+        width_(width),
+        height_(height),
+        rowEnd_(height),
+        pendingRows_(static_cast<std::size_t>(height), 0) {}
 
   // Draws only the target rows begin .. end - 1 (every row at first): two rasterisers on one target,
   // each with its own rows, draw what one draws, pixel for pixel.
@@ -103,8 +107,8 @@ class Rasterizer {
   void FillConvex(const ScreenVertex* const* corners, int count);
   // True when the quad's corners turn the same way at each corner (none straight); reversed tells
   // which way.
-  static bool StrictlyConvex(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
-                             const ScreenVertex& d, bool& reversed);
+  static bool StrictlyConvex(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const ScreenVertex& d,
+                             bool& reversed);
   // No pixel centre of the target lies in the box of the corners.
   bool OffTarget(std::int64_t xmin, std::int64_t xmax, std::int64_t ymin, std::int64_t ymax) const;
   void FillRect(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1);

@@ -9,7 +9,7 @@ namespace plat::raster {
 
 struct Bounds {
   float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-  bool empty = true;   // no vertex yet
+  bool empty = true;    // no vertex yet
   bool always = false;  // holds a vertex that is not a number: never culled
   void Add(const Vertex& v);
   void Add(const Bounds& b);

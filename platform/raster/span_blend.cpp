@@ -45,7 +45,6 @@ inline void BlendOne(std::uint32_t* dst, std::uint32_t t, std::uint32_t colour) 
   }
 }
 
-
 #if defined(__SSE2__)
 
 // x / 255 rounded, per unsigned 16-bit lane, for x <= 65025: ((x + 128) * 257) >> 16, which equals
@@ -543,13 +542,16 @@ struct SixteenCoordinates {
                                       __m512i stepHigh_)
       : stepLow(stepLow_), stepHigh(stepHigh_) {
     lowHalf = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start))), offsetLow);
-    highHalf = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start >> 32))), offsetHigh);
-    highHalf = _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, offsetLow), highHalf, _mm512_set1_epi32(1));
+    highHalf =
+        _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(start >> 32))), offsetHigh);
+    highHalf =
+        _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, offsetLow), highHalf, _mm512_set1_epi32(1));
   }
   PLUMQUILL_AVX512 void Step() {
     lowHalf = _mm512_add_epi32(lowHalf, stepLow);
     highHalf = _mm512_add_epi32(highHalf, stepHigh);
-    highHalf = _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, stepLow), highHalf, _mm512_set1_epi32(1));
+    highHalf =
+        _mm512_mask_add_epi32(highHalf, _mm512_cmplt_epu32_mask(lowHalf, stepLow), highHalf, _mm512_set1_epi32(1));
   }
   __m512i stepLow, stepHigh, lowHalf, highHalf;
 };
@@ -877,9 +879,9 @@ void BlendColour(std::uint32_t* dst, int count, std::uint32_t colour) {
   Colour(dst, count, colour);
 }
 
-TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_t widthMask_,
-                     std::uint32_t heightMask_, std::uint64_t sBase_, std::uint64_t sdx_, std::uint64_t sdy_,
-                     std::uint64_t tBase_, std::uint64_t tdx_, std::uint64_t tdy_)
+TexelWalk::TexelWalk(const std::uint32_t* texels_, int widthShift_, std::uint32_t widthMask_, std::uint32_t heightMask_,
+                     std::uint64_t sBase_, std::uint64_t sdx_, std::uint64_t sdy_, std::uint64_t tBase_,
+                     std::uint64_t tdx_, std::uint64_t tdy_)
     : texels(texels_),
       widthShift(widthShift_),
       widthMask(widthMask_),

@@ -2,7 +2,8 @@
 // Row blending: runs of source pixels (already fetched texels, texels sampled along the row, or one
 // colour) modulated and blended over the target with the arithmetic of pixel_math.h, eight pixels at a
 // time where the CPU has AVX2 (chosen when the program runs), sixteen for texel runs and turned walks
-// where it has AVX-512, four with SSE2. Source pixels of alpha 0 are passed over before any other work. The results are bit-identical to the per-pixel formulas.
+// where it has AVX-512, four with SSE2. Source pixels of alpha 0 are passed over before any other work. The results are
+// bit-identical to the per-pixel formulas.
 #include <cstddef>
 #include <cstdint>
 

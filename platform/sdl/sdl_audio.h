@@ -55,7 +55,7 @@ class SdlAudio : public GroupedAudio {
   bool StartStream(int channel, const Loaded& sound, bool loop, float volume);
 
   bool startedAudio_ = false;
-  int outRate_ = 0;      // the mixer's output
+  int outRate_ = 0;  // the mixer's output
   int outChannels_ = 0;
   std::vector<unsigned char> silence_;  // what a streaming channel plays, filled by its decoder
   Mix_Chunk* silentChunk_ = nullptr;

@@ -109,9 +109,7 @@ void SdlWindow::DisplayedSize(int& width, int& height) const {
 #endif
 }
 
-bool SdlWindow::HasInputFocus() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
+bool SdlWindow::HasInputFocus() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
 void SdlWindow::Destroy() {
   if (window_) SDL_DestroyWindow(window_);

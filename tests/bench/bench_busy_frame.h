@@ -195,5 +195,4 @@ inline double Seconds(Draw&& draw) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-
 }  // namespace bench

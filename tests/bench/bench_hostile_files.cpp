@@ -1,7 +1,6 @@
 // How long hostile files hold the game up: a PNG whose header claims 24000 x 24000 and one that claims
 // 65535 x 65535 grey, refused from their header; a FIFO in a level's place; a 1 GB sparse save file.
 #include <benchmark/benchmark.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,8 +10,8 @@
 #include "core/game.h"
 #include "levels/level_file.h"
 #include "platform/texture_loader.h"
-#include "support/png_claiming.h"
 #include "support/headless_game.h"
+#include "support/png_claiming.h"
 
 namespace {
 

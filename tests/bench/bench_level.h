@@ -34,23 +34,30 @@ inline std::string MakeLevel() {
   for (int i = 1; i < 200; ++i) {
     const int x = 96 + i * 78, y = 1000 - (i % 5) * 64;
     switch (i % 5) {
-      case 0: std::snprintf(line, sizeof line, "<Zave x=\"%d\" y=\"%d\"><Color>FFFFFF00</Color></Zave>\n", x, y); break;
-      case 1: std::snprintf(line, sizeof line, "<Powerup x=\"%d\" y=\"%d\"><Color>FF00FF00</Color></Powerup>\n", x, y); break;
+      case 0:
+        std::snprintf(line, sizeof line, "<Zave x=\"%d\" y=\"%d\"><Color>FFFFFF00</Color></Zave>\n", x, y);
+        break;
+      case 1:
+        std::snprintf(line, sizeof line, "<Powerup x=\"%d\" y=\"%d\"><Color>FF00FF00</Color></Powerup>\n", x, y);
+        break;
       case 2:
         std::snprintf(line, sizeof line,
                       "<Conveyor x=\"%d\" y=\"%d\"><Length>3</Length><Direction>Left</Direction></Conveyor>\n", x, y);
         break;
       case 3:
-        std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"><HoverText>Hint %d</HoverText></%s>\n",
-                      hints[i % 5], x, y, i, hints[i % 5]);
+        std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"><HoverText>Hint %d</HoverText></%s>\n", hints[i % 5], x,
+                      y, i, hints[i % 5]);
         break;
-      default: std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"/>\n", enemies[(i / 5) % 5], x, y); break;
+      default:
+        std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"/>\n", enemies[(i / 5) % 5], x, y);
+        break;
     }
     things += line;
   }
   return "<?xml version=\"1.0\"?>\n<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" "
-         "music=\"GrassLand.mp3\" width=\"500\" height=\"40\">\n<Foreground>\n" + fg +
-         "</Foreground>\n<Background>\n" + bg + "</Background>\n<MapThings>\n" + things + "</MapThings>\n</Level>\n";
+         "music=\"GrassLand.mp3\" width=\"500\" height=\"40\">\n<Foreground>\n" +
+         fg + "</Foreground>\n<Background>\n" + bg + "</Background>\n<MapThings>\n" + things +
+         "</MapThings>\n</Level>\n";
 }
 
 // A temporary asset folder over the built assets, with the generated level added. With smallPictures

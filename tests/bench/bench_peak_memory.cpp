@@ -9,11 +9,11 @@
 // clock and the routes' keys and mouse.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -123,7 +123,8 @@ int PlayRoute(plat::FakeClock& clock, plat::ScriptedInput& input, const Route& r
     const std::int32_t now = g_Game->GetState();
     ran = ran || now == route.running;
     if (!ran) continue;
-    if (route.bonus ? now == states::kScoreTally : (now == states::Enter(states::kOverworld) || now == states::kOverworld))
+    if (route.bonus ? now == states::kScoreTally
+                    : (now == states::Enter(states::kOverworld) || now == states::kOverworld))
       break;
   }
   input.script.clear();

@@ -89,8 +89,7 @@ void LevelFrame(benchmark::State& state) {
     s.device->DrawMesh(back, Scene::Triangles(back));
     s.device->DrawMesh(front, Scene::Triangles(front));
     for (int k = 0; k < 30; ++k) s.Quad(sprite, cx + (k * 97) % 700, cy + (k * 61) % 500, 64, 96);
-    for (int k = 0; k < 500; ++k)
-      s.Quad(nullptr, cx + (k * 37) % 790, cy + (k * 53) % 590, 6, 6, 0x80FF8040u);
+    for (int k = 0; k < 500; ++k) s.Quad(nullptr, cx + (k * 37) % 790, cy + (k * 53) % 590, 6, 6, 0x80FF8040u);
     s.End();
   }
 }

@@ -84,7 +84,8 @@ void BM_UpdateAll(benchmark::State& state) {
   const std::uint32_t looping = animations->AddAnimation({g_TileMap->GetTypeImage(&type)}, 100);
   for (std::int32_t i = 0; i < animated; ++i) {
     const std::int64_t at = static_cast<std::int64_t>(i) * width * height / animated;
-    cTile* cell = g_TileMap->GetTile(static_cast<std::uint32_t>(at % width), static_cast<std::uint32_t>(at / width), false);
+    cTile* cell =
+        g_TileMap->GetTile(static_cast<std::uint32_t>(at % width), static_cast<std::uint32_t>(at / width), false);
     cell->SetImage(looping);
     cell->SetAnimated(1);
     cell->Restart();

@@ -26,9 +26,9 @@
 #include "bench/bench_sdl_game.h"
 #include "core/app.h"
 #include "core/base/globals.h"
+#include "core/base/profiler.h"
 #include "core/commands.h"
 #include "core/game.h"
-#include "core/base/profiler.h"
 #include "core/states.h"
 #include "graphics/renderer.h"
 #include "platform/platform.h"
@@ -153,8 +153,6 @@ void BM_TallyEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_TallyEntry)->Name("TallyEntry")->Arg(0)->Arg(1)->Iterations(12)->Unit(benchmark::kMillisecond);
 
-
-
 // The game's title frame presented into a width x height window, and a fill of the window's surface
 // timed alternately: the time is the present's; floor_us the fill's median, ratio the present's median
 // over it.
@@ -268,6 +266,5 @@ void BusyFrameContended(benchmark::State& state) {
   state.counters["median_ms"] = bench::Median(frames) * 1e3;
 }
 BENCHMARK(BusyFrameContended)->ArgName("bands")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 
 }  // namespace

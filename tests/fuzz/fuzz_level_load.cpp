@@ -3,6 +3,8 @@
 // holds the built "assets" folder. The target works in a private copy of it, made at start-up and removed
 // at exit, whose pictures are all 4 x 4, so that an input costs the loader's own work and not the decoding
 // of the game's pictures; sounds and fonts are links to the built ones.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "core/app.h"
 #include "core/game.h"
@@ -86,8 +87,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = g_Session->root + "/assets/levels/fuzz.xml";
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   // A map level's or a versus arena's enter.
   const std::int32_t state = size % 2 ? states::kGrass1 : states::kVersusLevel;
   g_Game->SetState(states::Enter(state));

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr bool kFlag[kSaveRecords] = {false, true, true, true, true, true, true,
+constexpr bool kFlag[kSaveRecords] = {false, true,  true, true,  true,  true,  true,
                                       false, false, true, false, false, false, false};
 
 void Read(const void* data, std::size_t size, std::int32_t values[kSaveRecords]) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "support/level_fixture.h"
-#include "support/route_file.h"
 #include "route_recorder/steer.h"
 #include "support/headless_game.h"
+#include "support/level_fixture.h"
+#include "support/route_file.h"
 
 int main(int argc, char** argv) {
   std::string out = std::string(PLUMQUILL_TEST_FIXTURES) + "/routes";

@@ -65,7 +65,8 @@ bool JumpOverPlane(cSteer& s, int x0, int x1, int near, int far) {
 }
 
 bool Finished(cSteer& s, std::int32_t running) {
-  return s.Walk(0, [&] { return s.State() != running; }, 60 * 10) &&
+  return s.Walk(
+             0, [&] { return s.State() != running; }, 60 * 10) &&
          (s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld);
 }
 
@@ -149,7 +150,11 @@ PLUMQUILL_ROUTE(desert1, "desert1(new).xml.keys") {
   if (!Step(s, s.WalkTo(209 * 32 + 12, 600, noJump), "beside the Zave ledge")) return false;
   if (!Step(s, HighJumpOnto(s, +1, 33 * 32), "onto the Zave ledge")) return false;
   if (!Step(s, s.Walk(+1, past(222 * 32 + 8)), "onto the first wall")) return false;
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded(); }, 120) && s.WalkTo(224 * 32 + 20, 600, noJump), "wall top"))
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded(); }, 120) &&
+                s.WalkTo(224 * 32 + 20, 600, noJump),
+            "wall top"))
     return false;
   if (!Step(s, s.Jump(+1, 24) && s.Feet() == 38 * 32, "to the second wall")) return false;
   if (!Step(s, s.Walk(+1, Traced(s, [&] { return s.State() != states::kDesert1; }), 60 * 20), "to the end"))
@@ -163,17 +168,37 @@ PLUMQUILL_ROUTE(desert3, "desert3.xml.keys") {
   s.Enter(states::kDesert3);
   auto past = [&](int x) { return Traced(s, [&s, x] { return s.CentreX() >= x; }); };
   if (!Step(s, s.Walk(+1, past(53 * 32 + 16)), "to the break row")) return false;
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded(); }, 120), "stand")) return false;
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded(); }, 120),
+            "stand"))
+    return false;
   for (int i = 0; i < 300 && s.Feet() < 900; ++i) s.Dig(1);
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded() && s.Feet() == 960; }, 120), "dug through")) return false;
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded() && s.Feet() == 960; }, 120),
+            "dug through"))
+    return false;
   if (!Step(s, s.Walk(+1, past(98 * 32 + 16)), "to the planes' wall")) return false;
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded(); }, 120), "on the wall")) return false;
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded(); }, 120),
+            "on the wall"))
+    return false;
   if (!Step(s, JumpOverPlane(s, 3100, 3600, 120, 180), "over the first plane")) return false;
   if (!Step(s, s.Walk(+1, past(112 * 32 + 16)), "onto the block")) return false;
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded(); }, 120), "on the block")) return false;
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded(); }, 120),
+            "on the block"))
+    return false;
   if (!Step(s, JumpOverPlane(s, 3600, 4100, 120, 180), "over the second plane")) return false;
   if (!Step(s, s.Walk(+1, past(130 * 32 + 16)), "to the red pen's trench")) return false;
-  if (!Step(s, s.Walk(0, [&] { return s.Grounded(); }, 120), "before the trench")) return false;
+  if (!Step(s,
+            s.Walk(
+                0, [&] { return s.Grounded(); }, 120),
+            "before the trench"))
+    return false;
   auto penInTrench = [&] {
     cEnemy* pen = EnemyIn(132 * 32 - 64, 134 * 32);
     return pen && pen->GetY() + 96 >= 27 * 32;
@@ -211,7 +236,10 @@ PLUMQUILL_ROUTE(desert1_bonus2, "desert1-bonus2.keys") {
   noJump.autoJump = false;
   if (!Step(s, s.WalkTo(202 * 32 + 10, 600, noJump), "beside the black power-up's ledge")) return false;
   if (!Step(s, HighJumpOnto(s, +1, 32 * 32), "onto the black power-up's ledge")) return false;
-  if (!Step(s, s.Walk(+1, [&] { return s.State() == states::kBonusLevel2; }, 60, noJump), "into bonus level 2"))
+  if (!Step(s,
+            s.Walk(
+                +1, [&] { return s.State() == states::kBonusLevel2; }, 60, noJump),
+            "into bonus level 2"))
     return false;
   auto past = [&](int x) { return Traced(s, [&s, x] { return s.CentreX() >= x; }); };
   auto redPenTrapped = [&] {

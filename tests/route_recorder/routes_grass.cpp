@@ -105,7 +105,8 @@ PLUMQUILL_ROUTE(grass1, "grass1.xml.keys") {
   // The step, then the ledge above the path.
   ROUTE_STEP(s.WalkTo(CellCentre(8)) && JumpTo(s, CellCentre(11)) && s.Feet() == FloorY(67));
   ROUTE_STEP(s.WalkTo(CellCentre(12)) && JumpTo(s, CellCentre(16)) && s.Feet() == FloorY(65));
-  ROUTE_STEP(s.Walk(+1, [&] { return s.CentreX() > CellCentre(18) + 20; }, 200, NoAutoJump()));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.CentreX() > CellCentre(18) + 20; }, 200, NoAutoJump()));
   ROUTE_STEP(s.IdleUntil(on(69), 120));
   // Over the pen's pit.
   ROUTE_STEP(s.WalkTo(CellCentre(21)) && s.Jump(+1) && s.Feet() == FloorY(69));
@@ -145,9 +146,12 @@ PLUMQUILL_ROUTE(grass1, "grass1.xml.keys") {
   std::vector<std::pair<int, int>> bridge;
   for (int x = CellCentre(44); x <= CellCentre(55); x += 16) bridge.emplace_back(x, FloorY(16) + 16);
   s.DrawStroke(bridge);
-  ROUTE_STEP(s.Walk(+1, [&] { return s.CentreX() >= CellCentre(57); }, 200, NoAutoJump()) && s.Feet() == FloorY(16));
+  ROUTE_STEP(s.Walk(
+                 +1, [&] { return s.CentreX() >= CellCentre(57); }, 200, NoAutoJump()) &&
+             s.Feet() == FloorY(16));
   // Over the bumps and the top pen to the last Zave.
-  ROUTE_STEP(s.Walk(+1, [&] { return s.State() != states::kGrass1; }, 3600));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.State() != states::kGrass1; }, 3600));
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }
 // Grass3: over the stepping stones, the hill, the red crayon's gap, under the chalk and along the
@@ -173,8 +177,10 @@ PLUMQUILL_ROUTE(grass3, "grass3.xml.keys") {
                s.Feet() == FloorY(row));
   }
   // The yellow crayon, then off the cliff and over the chasm.
-  ROUTE_STEP(s.Walk(+1, [&] { return s.Grounded() && s.Feet() == FloorY(24); }, 600, NoAutoJump()));
-  ROUTE_STEP(s.Walk(+1, [&] { return s.State() != states::kGrass3; }, 3600));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.Grounded() && s.Feet() == FloorY(24); }, 600, NoAutoJump()));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.State() != states::kGrass3; }, 3600));
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }
 // Grass2: over the hills and the pit, over the pen on its block, along the conveyor once the chalk has
@@ -189,8 +195,10 @@ PLUMQUILL_ROUTE(grass2, "grass2.xml.keys") {
   // The walk up the big hill may already hop onto the ledge above it.
   ROUTE_STEP(s.WalkTo(CellCentre(108)) && s.IdleUntil([&] { return s.Grounded(); }, 120));
   if (s.Feet() != FloorY(17)) ROUTE_STEP(s.Feet() == FloorY(21) && ClimbLedges(s, FloorY(17)));
-  ROUTE_STEP(s.Walk(+1, [&] { return s.CentreX() >= CellCentre(117); }, 600, NoAutoJump()));
-  ROUTE_STEP(s.Walk(+1, [&] { return s.State() != states::kGrass2; }, 3600));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.CentreX() >= CellCentre(117); }, 600, NoAutoJump()));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.State() != states::kGrass2; }, 3600));
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }
 
@@ -202,7 +210,8 @@ PLUMQUILL_ROUTE(grass3_bonus1, "grass3-bonus1.keys") {
   s.Enter(states::kGrass3);
   ROUTE_STEP(s.WalkTo(CellCentre(13), 600, NoAutoJump()) && JumpTo(s, CellCentre(18)) && s.Feet() == FloorY(24));
   ROUTE_STEP(s.WalkTo(CellCentre(19), 600, NoAutoJump()) && JumpTo(s, CellCentre(24)) && s.Feet() == FloorY(22));
-  ROUTE_STEP(s.Walk(+1, [&] { return s.CentreX() >= CellCentre(26); }, 120, NoAutoJump()));
+  ROUTE_STEP(s.Walk(
+      +1, [&] { return s.CentreX() >= CellCentre(26); }, 120, NoAutoJump()));
   ROUTE_STEP(s.IdleUntil([&] { return s.Grounded(); }, 240) && s.Feet() == FloorY(43));
   ROUTE_STEP(s.WalkTo(CellCentre(31), 600, NoAutoJump()));
   auto inBonus = [&] { return s.State() == states::kBonusLevel1; };

@@ -28,7 +28,9 @@ bool Riding(cSteer& s) { return s.Player() && s.Player()->m_Cannon != nullptr; }
 
 // Walks one way until a cannon takes the crayon, then waits for the ride to end on a floor.
 bool RideCannon(cSteer& s, int direction, const cWalkStyle& style = {}) {
-  if (!s.Walk(direction, [&] { return Riding(s); }, 1200, style)) return false;
+  if (!s.Walk(
+          direction, [&] { return Riding(s); }, 1200, style))
+    return false;
   return s.IdleUntil([&] { return !Riding(s) && s.Grounded(); }, 300);
 }
 
@@ -122,16 +124,17 @@ PLUMQUILL_ROUTE(snow1, "snow1.xml.keys") {
   cEnemy* plane = EnemyFlyingAt(38 * kCell + 16);
   if (!plane || !s.IdleUntil([&] { return std::abs(plane->GetX() + 50 - kHallCannonX) > 240; }, 900)) return false;
   if (!RideCannon(s, +1)) return false;
-  if (!RideCannon(s, -1)) return false;        // the ledge's cannon: onto the platform
-  if (!RideCannon(s, +1)) return false;        // the platform's cannon: onto the flank
-  if (!RideCannon(s, -1)) return false;        // up the steps to the summit cannon: onto the plateau
+  if (!RideCannon(s, -1)) return false;  // the ledge's cannon: onto the platform
+  if (!RideCannon(s, +1)) return false;  // the platform's cannon: onto the flank
+  if (!RideCannon(s, -1)) return false;  // up the steps to the summit cannon: onto the plateau
   // Plateau: off its right end, under it to the far left Zave, back to the brown crayon and the double row.
   if (!s.WalkTo(49 * kCell)) return false;
   if (!s.WalkTo(CellCentre(3), 1200) || !BaitPenIntoWall(s, 27 * kCell)) return false;
   if (!s.WalkTo(CellCentre(28), 1200, noJump) || !DigThrough(s, 16)) return false;
   // Cave: left under the spider to its cannon, which lands on the shelf; along it to the last Zave.
   if (!RideCannon(s, -1, noJump)) return false;
-  return s.Walk(+1, [&] { return s.State() != states::kSnow1; }, 900, noJump) &&
+  return s.Walk(
+             +1, [&] { return s.State() != states::kSnow1; }, 900, noJump) &&
          s.State() == states::Enter(states::kOverworld);
 }
 
@@ -141,14 +144,18 @@ PLUMQUILL_ROUTE(snowlevel1, "snowlevel1.xml.keys") {
   s.Enter(states::kSnowLevel1);
   if (!s.Walk(+1, [&] { return s.CentreX() >= CellCentre(24); }) || !s.Jump(+1)) return false;
   if (!s.WalkTo(CellCentre(46)) || !s.IdleUntil([&] { return s.Grounded(); }, 120) ||
-      !s.WalkTo(CellCentre(48), 600, NoAutoJump()) || !s.WalkTo(CellCentre(58))) return false;
+      !s.WalkTo(CellCentre(48), 600, NoAutoJump()) || !s.WalkTo(CellCentre(58)))
+    return false;
   if (!s.WalkTo(CellCentre(93)) || !s.IdleUntil([&] { return s.Grounded(); }, 120) ||
-      !s.WalkTo(CellCentre(90), 600, NoAutoJump())) return false;
+      !s.WalkTo(CellCentre(90), 600, NoAutoJump()))
+    return false;
   // Off the cliff: the slow fall carries the crayon over the chasm while it holds right, then it sinks.
-  if (!s.Walk(+1, [&] { return s.CentreX() > 112 * kCell; }) ||
-      !s.Walk(0, [&] { return s.Grounded(); }, 600)) return false;
+  if (!s.Walk(+1, [&] { return s.CentreX() > 112 * kCell; }) || !s.Walk(
+                                                                    0, [&] { return s.Grounded(); }, 600))
+    return false;
   if (!PassUnderChalk(s, CellCentre(120)) || !PassUnderChalk(s, CellCentre(128))) return false;
-  if (!s.Walk(+1, [&] { return s.State() != states::kSnowLevel1; }, 1800)) return false;
+  if (!s.Walk(
+          +1, [&] { return s.State() != states::kSnowLevel1; }, 1800))
+    return false;
   return s.State() == states::Enter(states::kOverworld);
 }
-

@@ -39,9 +39,12 @@ PLUMQUILL_ROUTE(tutorial, "finaltutorial2.xml.keys") {
   if (!s.WalkTo(Column(201)) || !s.WalkTo(Column(195))) return false;
   for (int row : {16, 21}) {
     s.Dig(80);
-    if (!s.Walk(0, [&] { return s.Grounded() && s.Feet() > Row(row); }, 240)) return false;
+    if (!s.Walk(
+            0, [&] { return s.Grounded() && s.Feet() > Row(row); }, 240))
+      return false;
   }
   // The room under the blocks and the last Bebo.
-  return s.Walk(+1, [&] { return s.State() != states::kTutorial; }, 60 * 60) &&
+  return s.Walk(
+             +1, [&] { return s.State() != states::kTutorial; }, 60 * 60) &&
          (s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld);
 }

@@ -72,8 +72,7 @@ bool cSteer::Walk(int direction, const cUntil& done, int maxFrames, const cWalkS
       --jumpHeld;
     } else if (released > 0) {
       --released;
-    } else if (direction != 0 && p->IsGrounded() &&
-               (style.jumpAlways || (style.autoJump && (wall || gap || enemy)))) {
+    } else if (direction != 0 && p->IsGrounded() && (style.jumpAlways || (style.autoJump && (wall || gap || enemy)))) {
       frame.keys.push_back(keys::kKeyW);
       jumpHeld = style.jumpHold - 1;
       released = 2;
@@ -86,7 +85,8 @@ bool cSteer::Walk(int direction, const cUntil& done, int maxFrames, const cWalkS
 bool cSteer::WalkTo(int x, int maxFrames, const cWalkStyle& style) {
   for (int leg = 0; leg < 4; ++leg) {
     const int direction = CentreX() < x ? 1 : -1;
-    const bool ok = Walk(direction, [&] { return (CentreX() - x) * direction >= -3; }, maxFrames, style);
+    const bool ok = Walk(
+        direction, [&] { return (CentreX() - x) * direction >= -3; }, maxFrames, style);
     if (!ok) return false;
     // Let a slide settle; walking back corrects an overshoot.
     Idle(2);
@@ -154,6 +154,8 @@ const std::vector<cRegisteredRoute>& RegisteredRoutes() { return Registry(); }
 
 bool WalkRightToTheEnd(cSteer& s, std::int32_t running, int maxFrames) {
   s.Enter(running);
-  if (!s.Walk(+1, [&] { return s.State() != running; }, maxFrames)) return false;
+  if (!s.Walk(
+          +1, [&] { return s.State() != running; }, maxFrames))
+    return false;
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }

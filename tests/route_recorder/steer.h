@@ -16,9 +16,9 @@ using cUntil = std::function<bool()>;
 
 // How a walk handles what lies ahead.
 struct cWalkStyle {
-  bool autoJump = true;     // jump at a wall, a gap or an enemy ahead
-  bool jumpAlways = false;  // jump whenever standing
-  int jumpHold = 25;        // frames the jump key is held (fewer give a lower jump)
+  bool autoJump = true;        // jump at a wall, a gap or an enemy ahead
+  bool jumpAlways = false;     // jump whenever standing
+  int jumpHold = 25;           // frames the jump key is held (fewer give a lower jump)
   std::vector<int> extraKeys;  // held on every frame of the walk as well
 };
 
@@ -75,8 +75,8 @@ struct cRegisteredRoute {
 const std::vector<cRegisteredRoute>& RegisteredRoutes();
 
 // Defines and registers a recipe: PLUMQUILL_ROUTE(grass1, "grass1.xml.keys") { ...steer s...; return ok; }
-#define PLUMQUILL_ROUTE(id, file)                                               \
-  static bool RouteRecipe_##id(cSteer& s);                                      \
+#define PLUMQUILL_ROUTE(id, file)                                                      \
+  static bool RouteRecipe_##id(cSteer& s);                                             \
   static const int kRouteRegistered_##id = RegisterRoute(#id, file, RouteRecipe_##id); \
   static bool RouteRecipe_##id(cSteer& s)
 

@@ -18,8 +18,8 @@ inline std::string Element(const std::string& kind, int index, int x, int y) {
     std::snprintf(line, sizeof line,
                   "<Conveyor x=\"%d\" y=\"%d\"><Length>3</Length><Direction>Left</Direction></Conveyor>\n", x, y);
   } else if (kind.size() > 4 && kind.compare(kind.size() - 4, 4, "Hint") == 0) {
-    std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"><HoverText>Hint %d</HoverText></%s>\n", kind.c_str(), x,
-                  y, index, kind.c_str());
+    std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"><HoverText>Hint %d</HoverText></%s>\n", kind.c_str(), x, y,
+                  index, kind.c_str());
   } else {
     const char* name = kind == "Enemies" ? kEnemies[index % 5] : kind.c_str();
     std::snprintf(line, sizeof line, "<%s x=\"%d\" y=\"%d\"/>\n", name, x, y);
@@ -49,8 +49,9 @@ inline std::string MakeLevel(const std::string& kind, int count) {
     things += Element(kind, i, x, y);
   }
   return "<?xml version=\"1.0\"?>\n<Level tileset=\"grass_tiles.png\" background=\"grass_sky.png\" "
-         "music=\"GrassLand.mp3\" width=\"500\" height=\"40\">\n<Foreground>\n" + fg +
-         "</Foreground>\n<Background>\n" + bg + "</Background>\n<MapThings>\n" + things + "</MapThings>\n</Level>\n";
+         "music=\"GrassLand.mp3\" width=\"500\" height=\"40\">\n<Foreground>\n" +
+         fg + "</Foreground>\n<Background>\n" + bg + "</Background>\n<MapThings>\n" + things +
+         "</MapThings>\n</Level>\n";
 }
 
 }  // namespace crowd

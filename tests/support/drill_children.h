@@ -24,7 +24,8 @@ struct ChildResult {
       return WTERMSIG(status) == SIGALRM ? "hung (killed after the time limit)"
                                          : "crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return "failed (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+      return "failed (exit " + std::to_string(WEXITSTATUS(status)) + ")";
     return "ok";
   }
 };

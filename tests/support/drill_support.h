@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the soak and fault drills: every screen of the state table, seeded random keys and
 // mouse for the headless game, the process's memory figures, and the drills' long form switch.
+#include <malloc.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <malloc.h>
 
 #include "core/base/globals.h"
 #include "core/game.h"
@@ -122,9 +122,8 @@ class RandomPlayer {
 
  private:
   static constexpr std::array<int, 14> kHeldKeys = {
-      keys::kKeyW,    keys::kKeyA,    keys::kKeyS,     keys::kKeyD,    keys::kKeySpace,
-      keys::kKeyUp,   keys::kKeyLeft, keys::kKeyRight, keys::kKeyDown, keys::kKeyQ,
-      keys::kKeyX,    keys::kKeyPad4, keys::kKeyPad6,  keys::kKeyPad8};
+      keys::kKeyW,     keys::kKeyA,    keys::kKeyS, keys::kKeyD, keys::kKeySpace, keys::kKeyUp,   keys::kKeyLeft,
+      keys::kKeyRight, keys::kKeyDown, keys::kKeyQ, keys::kKeyX, keys::kKeyPad4,  keys::kKeyPad6, keys::kKeyPad8};
   std::mt19937 rng_;
   std::array<bool, kHeldKeys.size()> held_{};
   int mouseX_ = 400, mouseY_ = 300, targetX_ = 400, targetY_ = 300;

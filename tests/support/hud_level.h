@@ -11,9 +11,9 @@
 #include "core/base/timer.h"
 #include "core/game.h"
 #include "graphics/renderer.h"
-#include "support/level_fixture.h"
 #include "platform/graphics_device.h"
 #include "platform/matrix.h"
+#include "support/level_fixture.h"
 
 // A level of width x height cells whose background cell (x, y) is cell(x, y), with the given map objects.
 template <typename Cell>
@@ -49,8 +49,7 @@ inline std::string OpenLevel(int width, int height, const std::string& objects, 
 }
 
 inline std::string ZaveAt(int x, int y, const char* colour = "FFFFFF00") {
-  return "<Zave x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"><Color>" + colour +
-         "</Color></Zave>";
+  return "<Zave x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"><Color>" + colour + "</Color></Zave>";
 }
 inline std::string PowerUpAt(int x, int y, const char* colour) {
   return "<Powerup x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"><Color>" + colour +
@@ -123,6 +122,7 @@ class HudLevelTest : public LevelGameTest {
   }
   // Writes the last frame when PLUMQUILL_SHOTS names a folder, so a person can look at it.
   void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("PLUMQUILL_SHOTS")) game.platform.graphics->WritePng(std::string(folder) + "/" + name);
+    if (const char* folder = std::getenv("PLUMQUILL_SHOTS"))
+      game.platform.graphics->WritePng(std::string(folder) + "/" + name);
   }
 };

@@ -5,11 +5,6 @@
 //                                                    with the cut rectangles outlined
 //   --levels DIR (first)                             the level sources the arena previews are drawn from
 //                                                    (assets-src/levels unless given)
-#include "common/workers.h"
-#include "kit/contact.h"
-#include "kit/level_sources.h"
-#include "kit/registry.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -21,6 +16,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "common/workers.h"
+#include "kit/contact.h"
+#include "kit/level_sources.h"
+#include "kit/registry.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -93,7 +93,8 @@ int DrawAll(const std::vector<const AssetDef*>& jobs, const fs::path& dir, bool 
     Asset asset(name, def.width, def.height);
     def.draw(asset);
     if (!asset.uses_color_key) asset.canvas.AvoidColorKey();
-    const bool ok = contact ? WriteContactSheet(asset, (dir / name).string()) : asset.canvas.WritePng((dir / name).string());
+    const bool ok =
+        contact ? WriteContactSheet(asset, (dir / name).string()) : asset.canvas.WritePng((dir / name).string());
     if (!ok) {
       std::lock_guard<std::mutex> lock(log);
       std::fprintf(stderr, "plumquill-assetgen: could not write %s\n", name.c_str());

@@ -3,16 +3,17 @@
 // N is how many sounds are made at once (the build passes its own figure), at most 5; without it, the
 // smaller of the core count and 4. Each sound is written and freed before its thread takes the next, so
 // the peak memory is that of N sounds at once, whatever the machine.
+#include <malloc.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <mutex>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -64,8 +65,8 @@ bool Make(const SoundJob& job, const std::string& folder, std::string& report) {
   char line[256];
   std::snprintf(line, sizeof line, "%-24s %7.2f s  loudness %6.1f dB  peak %5.1f dB  limiter %4.1f dB  %s  (%.0f ms)",
                 job.file.c_str(), b.Frames() / static_cast<double>(kSampleRate),
-                m.loudestBlock ? LoudestBlock(b, m.blockSeconds) : Loudness(b, m.blockSeconds),
-                PeakDb(b), limited, job.loop ? "loop" : "once", ms);
+                m.loudestBlock ? LoudestBlock(b, m.blockSeconds) : Loudness(b, m.blockSeconds), PeakDb(b), limited,
+                job.loop ? "loop" : "once", ms);
   report = ok ? line : job.file + ": " + error;
   return ok;
 }
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
       threads = std::min(kMaxJobs, static_cast<unsigned>(std::max(1, std::atoi(argv[++i]))));
-    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only.push_back(argv[++i]);
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+      only.push_back(argv[++i]);
   }
   mkdir(folder.c_str(), 0755);
 

@@ -46,11 +46,11 @@ class Random {
   explicit Random(uint64_t seed) : s_(Engine::Start(seed)) {}
   uint64_t Bits() { return Engine::Step(s_); }
   uint32_t Next() { return static_cast<uint32_t>(Bits() >> 32); }
-  double Uniform() { return Next() / 4294967296.0; }                        // [0, 1), 32 bits
-  double Unit() { return (Bits() >> 11) * (1.0 / 9007199254740992.0); }     // [0, 1), 53 bits
+  double Uniform() { return Next() / 4294967296.0; }                                         // [0, 1), 32 bits
+  double Unit() { return (Bits() >> 11) * (1.0 / 9007199254740992.0); }                      // [0, 1), 53 bits
   float Bipolar() { return static_cast<float>((Bits() >> 40) * (2.0 / 16777216.0) - 1.0); }  // [-1, 1)
-  double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }  // [lo, hi)
-  int Int(int lo, int hi) { return lo + static_cast<int>(Uniform() * (hi - lo + 1)); }  // [lo, hi]
+  double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }                  // [lo, hi)
+  int Int(int lo, int hi) { return lo + static_cast<int>(Uniform() * (hi - lo + 1)); }       // [lo, hi]
   double Normal(double mean = 0, double sd = 1) {
     const double u1 = std::max(1e-12, Uniform());
     const double u2 = Uniform();

@@ -86,14 +86,20 @@ class Converter {
 
   int BackgroundTile(int x, int y) const {
     switch (m_S.KindAt(x, y)) {
-      case Cell::kSolid: return AutoTile(x, y, false);
-      case Cell::kBlock: return AutoTile(x, y, true);
-      case Cell::kLedge: return tiles::kTop;
-      case Cell::kTile: return m_S.LegendAt(x, y).tile;
+      case Cell::kSolid:
+        return AutoTile(x, y, false);
+      case Cell::kBlock:
+        return AutoTile(x, y, true);
+      case Cell::kLedge:
+        return tiles::kTop;
+      case Cell::kTile:
+        return m_S.LegendAt(x, y).tile;
       case Cell::kNoDraw:
-      case Cell::kConveyor: return tiles::kNoDraw;
+      case Cell::kConveyor:
+        return tiles::kNoDraw;
       case Cell::kObject:
-      case Cell::kOpen: return tiles::kOpen;
+      case Cell::kOpen:
+        return tiles::kOpen;
     }
     return tiles::kOpen;
   }
@@ -144,21 +150,30 @@ class Converter {
     std::vector<Object> all = fromMap;
     all.insert(all.end(), m_S.explicitObjects.begin(), m_S.explicitObjects.end());
     std::vector<Object> ordered;
-    for (const Object& o : all) if (o.name == "Player") ordered.push_back(o);
-    for (const Object& o : all) if (o.name == "Zuzud") ordered.push_back(o);
-    for (const Object& o : all) if (o.exit) ordered.push_back(o);
-    for (const Object& o : all) if (o.name != "Player" && o.name != "Zuzud" && !o.exit) ordered.push_back(o);
+    for (const Object& o : all)
+      if (o.name == "Player") ordered.push_back(o);
+    for (const Object& o : all)
+      if (o.name == "Zuzud") ordered.push_back(o);
+    for (const Object& o : all)
+      if (o.exit) ordered.push_back(o);
+    for (const Object& o : all)
+      if (o.name != "Player" && o.name != "Zuzud" && !o.exit) ordered.push_back(o);
     return ordered;
   }
 
   static std::string Escape(const std::string& text) {
     std::string out;
     for (char c : text) {
-      if (c == '&') out += "&amp;";
-      else if (c == '<') out += "&lt;";
-      else if (c == '>') out += "&gt;";
-      else if (c == '"') out += "&quot;";
-      else out += c;
+      if (c == '&')
+        out += "&amp;";
+      else if (c == '<')
+        out += "&lt;";
+      else if (c == '>')
+        out += "&gt;";
+      else if (c == '"')
+        out += "&quot;";
+      else
+        out += c;
     }
     return out;
   }

@@ -8,16 +8,16 @@ namespace levelsrc {
 namespace {
 
 constexpr ObjectKind kObjectKinds[] = {
-    {"Player", -16, -64, false},  {"Zuzud", -16, -64, false}, {"BlackPen", -16, -64, false},
-    {"RedPen", -16, -64, false},  {"Zave", 4, -36, true},     {"Powerup", 16, 16, true},
-    {"Chalk", 16, 16, false},     {"PaperPlane", 16, 16, false}, {"TapeSpider", 16, 0, false},
+    {"Player", -16, -64, false}, {"Zuzud", -16, -64, false},    {"BlackPen", -16, -64, false},
+    {"RedPen", -16, -64, false}, {"Zave", 4, -36, true},        {"Powerup", 16, 16, true},
+    {"Chalk", 16, 16, false},    {"PaperPlane", 16, 16, false}, {"TapeSpider", 16, 0, false},
 };
 
 struct CellWord {
   const char* word;
   Cell cell;
 };
-constexpr CellWord kCellWords[] = {{"solid", Cell::kSolid}, {"block", Cell::kBlock}, {"ledge", Cell::kLedge},
+constexpr CellWord kCellWords[] = {{"solid", Cell::kSolid}, {"block", Cell::kBlock},   {"ledge", Cell::kLedge},
                                    {"open", Cell::kOpen},   {"nodraw", Cell::kNoDraw}, {"tile", Cell::kTile}};
 
 // The lines that name one of the level's files.

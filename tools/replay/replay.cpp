@@ -1,7 +1,8 @@
 // plumquill-replay: runs the game headless for a number of frames from a chosen state, with scripted input,
 // and writes chosen frames as PNG, so that a person can look at any screen without a display.
 //
-//   plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]
+//   plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot
+//   OUT.png[:DIVISOR]]
 //
 // The input file has one line per frame: held keys as k<code> (the codes of platform/key_codes.h, e.g. k57
 // for Space), mouse motion as dx=<n> dy=<n>, held mouse buttons as b<n>. After the file's last line every
@@ -75,10 +76,12 @@ bool WriteLevelShot(plat::HeadlessPlatform& platform, const std::string& path, i
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... [--level-shot OUT.png[:DIVISOR]]\n"
-                       "  --state N: the state to enter first; a level by its enter state (13 hub, 27 tutorial, 41 Grass1,\n"
-                       "  43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 overworld)\n"
-                       "  --arena N: the versus arena (0..6) a versus state (25) enters\n");
+  std::fprintf(stderr,
+               "usage: plumquill-replay [--state N] [--arena N] [--frames N] [--input FILE] [--shot FRAME:OUT.png]... "
+               "[--level-shot OUT.png[:DIVISOR]]\n"
+               "  --state N: the state to enter first; a level by its enter state (13 hub, 27 tutorial, 41 Grass1,\n"
+               "  43 Grass3, 45 Grass2, 51 Desert1, 53 Desert3, 61 Snow1, 63 snowlevel1, 71 overworld)\n"
+               "  --arena N: the versus arena (0..6) a versus state (25) enters\n");
   return 2;
 }
 
@@ -156,7 +159,8 @@ int main(int argc, char** argv) {
   CreateMainWindow("VEKAppWin", "Plumquill", 800, 600);
   InitApp();
   const int result = g_Game ? Replay(platform, o) : 1;
-  for (const auto& box : platform.messageBox.boxes) std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+  for (const auto& box : platform.messageBox.boxes)
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
   ShutdownApp();
   g_MainWindow = nullptr;
   return result;

@@ -24,9 +24,7 @@ constexpr std::uint8_t kSolidRight = 8;
 cPlayer* Player1() { return g_Game ? g_Game->m_Player1 : nullptr; }
 
 // Player 2 takes part in the tile pass only during a versus match.
-cPlayer* VersusPlayer2() {
-  return g_Game && g_Game->InVersusMatch() ? g_Game->m_Player2 : nullptr;
-}
+cPlayer* VersusPlayer2() { return g_Game && g_Game->InVersusMatch() ? g_Game->m_Player2 : nullptr; }
 
 bool IsPlayer1(const cEntity* e) {
   const cPlayer* p1 = Player1();
@@ -55,10 +53,18 @@ bool CellEdge(std::int32_t c, std::int32_t r, Side side, cCollisionSegment& out)
   if (!shape) return false;
   const cCollisionSegment* edge = nullptr;
   switch (side) {
-    case Side::Top: edge = shape->top; break;
-    case Side::Bottom: edge = shape->bottom; break;
-    case Side::Left: edge = shape->left; break;
-    case Side::Right: edge = shape->right; break;
+    case Side::Top:
+      edge = shape->top;
+      break;
+    case Side::Bottom:
+      edge = shape->bottom;
+      break;
+    case Side::Left:
+      edge = shape->left;
+      break;
+    case Side::Right:
+      edge = shape->right;
+      break;
   }
   if (!edge) return false;
   cCollisionSegment::ToWorld(out, *edge, c, r);
@@ -109,8 +115,7 @@ constexpr LedgeScan kRightScan{1, Side::Left, LeftEndY, {0, -1}};
 
 // The first platform end of the scan whose top edge touches the box, with a wall at the end in its cell
 // or the one below, and the box's bottom at or below the end: its height and its cell's surface push.
-bool FindLedge(const LedgeScan& scan, const Geometry& g, const cCollisionBox& box, std::int32_t& y,
-               float& push) {
+bool FindLedge(const LedgeScan& scan, const Geometry& g, const cCollisionBox& box, std::int32_t& y, float& push) {
   const std::int32_t bottomRow = CellOf(g.bottom);
   const std::int32_t lastColumn = CellOf(scan.step < 0 ? g.left : g.right);
   cCollisionSegment top;

@@ -10,8 +10,7 @@
 struct cCollisionSegment {
   std::int32_t x = 0, y = 0, dx = 0, dy = 0;
 
-  static void ToWorld(cCollisionSegment& out, const cCollisionSegment& segment, std::int32_t column,
-                      std::int32_t row);
+  static void ToWorld(cCollisionSegment& out, const cCollisionSegment& segment, std::int32_t column, std::int32_t row);
   static void GetLeftEnd(cPoint& out, const cCollisionSegment& segment);
   static void GetRightEnd(cPoint& out, const cCollisionSegment& segment);
   // True when the point lies on the line through the edge or on its solid side.

@@ -27,7 +27,9 @@ constexpr std::uint32_t kBreakBlockCellType = 258;
 // follows the cell to the block drawn there even when a retry made a second block in the same cell.
 std::unordered_map<const cTile*, cBreakBlock*> g_CellLinks;
 
-const cCollisionShape* Shape(std::int16_t type) { return g_CollisionManager ? g_CollisionManager->GetShape(type) : nullptr; }
+const cCollisionShape* Shape(std::int16_t type) {
+  return g_CollisionManager ? g_CollisionManager->GetShape(type) : nullptr;
+}
 
 // The wear picture for a durability: a new picture every quarter of the 60 units.
 std::uint32_t WearFrame(float durability) {

@@ -20,11 +20,26 @@ namespace {
 const cUVRect kWholeImage(0.0f, 1.0f, 0.0f, 1.0f);
 
 const char* const kPictures[cHint::kLastKind + 1] = {
-    "hint_blank.png",      "hint_movement.png",   "hint_jump.png",         "hint_draw.png",
-    "hint_highjump.png",   "hint_up.png",         "hint_down.png",         "hint_left.png",
-    "hint_right.png",      "hint_up_left.png",    "hint_up_right.png",     "hint_down_left.png",
-    "hint_down_right.png", "hint_level_draw.png", "hint_level_draw_beat.png", "hint_question.png",
-    "hint_draw_no_beat.png", "hint_no_draw.png",  "hint_exit.png",         "hint_draw_no_beatdesert.png",
+    "hint_blank.png",
+    "hint_movement.png",
+    "hint_jump.png",
+    "hint_draw.png",
+    "hint_highjump.png",
+    "hint_up.png",
+    "hint_down.png",
+    "hint_left.png",
+    "hint_right.png",
+    "hint_up_left.png",
+    "hint_up_right.png",
+    "hint_down_left.png",
+    "hint_down_right.png",
+    "hint_level_draw.png",
+    "hint_level_draw_beat.png",
+    "hint_question.png",
+    "hint_draw_no_beat.png",
+    "hint_no_draw.png",
+    "hint_exit.png",
+    "hint_draw_no_beatdesert.png",
     "hint_level_draw_no.png",
 };
 
@@ -52,22 +67,33 @@ constexpr std::uint32_t kCentred = cFontManager::kCenter;
 
 const char* MiniPicture(std::int32_t style) {
   switch (style) {
-    case 1: return "grassy_background_mini2.png";
-    case 2: return "desert_background_mini2.png";
-    case 3: return "snowy_background_mini2.png";
-    default: return nullptr;
+    case 1:
+      return "grassy_background_mini2.png";
+    case 2:
+      return "desert_background_mini2.png";
+    case 3:
+      return "snowy_background_mini2.png";
+    default:
+      return nullptr;
   }
 }
 
 const char* SignText(std::int32_t sign) {
   switch (sign) {
-    case 1: return "NEW \nGAME";
-    case 2: return "\nCONTINUE";
-    case 3: return "\nOPTIONS";
-    case 4: return "TUTORIAL";
-    case 5: return "SELECT \nA FILE";
-    case 6: return "SELECT \nA LEVEL";
-    default: return "";
+    case 1:
+      return "NEW \nGAME";
+    case 2:
+      return "\nCONTINUE";
+    case 3:
+      return "\nOPTIONS";
+    case 4:
+      return "TUTORIAL";
+    case 5:
+      return "SELECT \nA FILE";
+    case 6:
+      return "SELECT \nA LEVEL";
+    default:
+      return "";
   }
 }
 

@@ -8,8 +8,7 @@ namespace {
 constexpr std::int32_t kGlowHalf = 10;
 }  // namespace
 
-cPowerUp::cPowerUp(std::uint32_t colour, std::int32_t x, std::int32_t y, Command callback)
-    : cTrigger(x, y, callback) {
+cPowerUp::cPowerUp(std::uint32_t colour, std::int32_t x, std::int32_t y, Command callback) : cTrigger(x, y, callback) {
   if (!g_Renderer) return;
   m_Glow = g_Renderer->GetParticleManager()->CreateEffectFromFile("Particle01.png");
   m_Glow->SetColour(colour);

@@ -2,9 +2,9 @@
 // outlined and labelled, for checking every texture at a glance.
 #pragma once
 
-#include "kit/registry.h"
-
 #include <string>
+
+#include "kit/registry.h"
 
 namespace assetgen {
 

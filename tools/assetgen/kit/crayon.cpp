@@ -89,8 +89,8 @@ double PathLength(const std::vector<Pt>& pts, bool closed) {
   return len;
 }
 
-void StrokePass(Canvas& c, Rng& rng, const std::vector<Pt>& pts, bool closed, const StrokeStyle& s,
-                double width, double alpha) {
+void StrokePass(Canvas& c, Rng& rng, const std::vector<Pt>& pts, bool closed, const StrokeStyle& s, double width,
+                double alpha) {
   std::vector<Pt> p = pts;
   if (!closed && p.size() >= 2 && s.overshoot > 0) {
     auto extend = [&](Pt& end, const Pt& prev) {
@@ -326,7 +326,8 @@ void FillPolygon(Canvas& c, Rng& rng, const std::vector<Pt>& pts, const FillStyl
   for (double d = -radius; d <= radius; d += spacing * rng.Range(0.75, 1.25)) {
     const double px = cx + vx * d, py = cy + vy * d;
     const double a0 = -radius + rng.Range(-3, 3), a1 = radius + rng.Range(-3, 3);
-    const std::vector<Pt> line = Wobble(rng, {{px + ux * a0, py + uy * a0}, {px + ux * a1, py + uy * a1}}, false, 0.6, 4.0);
+    const std::vector<Pt> line =
+        Wobble(rng, {{px + ux * a0, py + uy * a0}, {px + ux * a1, py + uy * a1}}, false, 0.6, 4.0);
     c.SetSource(hatch.WithAlpha(f.hatch_alpha * rng.Range(0.6, 1.0)));
     cairo_set_line_width(cr, f.hatch_width * rng.Range(0.7, 1.2));
     AddPath(cr, line, false);
@@ -372,7 +373,8 @@ void PaperRect(Canvas& c, Rng& rng, double x, double y, double w, double h, cons
       const int lx = static_cast<int>(fx), ly = static_cast<int>(fy);
       const double tx = fx - lx, ty = fy - ly;
       const double a = lattice[ly * gw + lx] + (lattice[ly * gw + lx + 1] - lattice[ly * gw + lx]) * tx;
-      const double b = lattice[(ly + 1) * gw + lx] + (lattice[(ly + 1) * gw + lx + 1] - lattice[(ly + 1) * gw + lx]) * tx;
+      const double b =
+          lattice[(ly + 1) * gw + lx] + (lattice[(ly + 1) * gw + lx + 1] - lattice[(ly + 1) * gw + lx]) * tx;
       const double blotch = a + (b - a) * ty;
       const double f = 1.0 + amount * (0.018 * blotch + 0.022 * (rng.Uniform() - 0.5));
       auto ch = [f](double v) { return static_cast<uint32_t>(std::clamp(v * f, 0.0, 1.0) * 255 + 0.5); };
@@ -394,9 +396,10 @@ void PaperRect(Canvas& c, Rng& rng, double x, double y, double w, double h, cons
     const bool dark = rng.Chance(0.5);
     c.SetSource(dark ? base.Shade(0.9).WithAlpha(0.35) : base.Shade(1.3).WithAlpha(0.35));
     cairo_move_to(cr, fx, fy);
-    cairo_curve_to(cr, fx + std::cos(ang) * len * 0.3 + rng.Range(-2, 2), fy + std::sin(ang) * len * 0.3 + rng.Range(-2, 2),
-                   fx + std::cos(ang) * len * 0.7 + rng.Range(-2, 2), fy + std::sin(ang) * len * 0.7 + rng.Range(-2, 2),
-                   fx + std::cos(ang) * len, fy + std::sin(ang) * len);
+    cairo_curve_to(cr, fx + std::cos(ang) * len * 0.3 + rng.Range(-2, 2),
+                   fy + std::sin(ang) * len * 0.3 + rng.Range(-2, 2), fx + std::cos(ang) * len * 0.7 + rng.Range(-2, 2),
+                   fy + std::sin(ang) * len * 0.7 + rng.Range(-2, 2), fx + std::cos(ang) * len,
+                   fy + std::sin(ang) * len);
     cairo_stroke(cr);
   }
 }

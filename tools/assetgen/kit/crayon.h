@@ -29,12 +29,12 @@
 // Tinted art: draw in white and greys (Rgba::Grey) so that the game's tint gives the colour.
 #pragma once
 
-#include "common/random.h"
-#include "kit/canvas.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/random.h"
+#include "kit/canvas.h"
 
 namespace assetgen {
 
@@ -59,23 +59,21 @@ struct StrokeStyle {
 
 struct FillStyle {
   Rgba color = Rgba::Grey(0.9);
-  double coverage = 0.75;       // base coat alpha (ignored when opaque)
-  double hatch_angle = 0.9;     // radians
-  double hatch_spacing = 3.5;   // px between hatch lines
-  double hatch_width = 2.2;     // px
-  double hatch_alpha = 0.6;     // alpha of the hatch lines
-  double hatch_shade = 0.85;    // opaque fills: hatch colour = color.Shade(hatch_shade)
+  double coverage = 0.75;      // base coat alpha (ignored when opaque)
+  double hatch_angle = 0.9;    // radians
+  double hatch_spacing = 3.5;  // px between hatch lines
+  double hatch_width = 2.2;    // px
+  double hatch_alpha = 0.6;    // alpha of the hatch lines
+  double hatch_shade = 0.85;   // opaque fills: hatch colour = color.Shade(hatch_shade)
   double grain = 0.5;
-  double edge_wobble = 0.0;     // px the clip edge wanders (0 keeps the shape exact)
+  double edge_wobble = 0.0;  // px the clip edge wanders (0 keeps the shape exact)
   bool opaque = false;
 };
 
 // Points along a wobbly version of `pts` (resampled every `step` px).
-std::vector<Pt> Wobble(Rng& rng, const std::vector<Pt>& pts, bool closed, double amplitude,
-                       double step = 3.0);
+std::vector<Pt> Wobble(Rng& rng, const std::vector<Pt>& pts, bool closed, double amplitude, double step = 3.0);
 // Points of an ellipse outline (n points, first not repeated).
-std::vector<Pt> EllipsePoints(double cx, double cy, double rx, double ry, int n = 48,
-                              double start_angle = 0.0);
+std::vector<Pt> EllipsePoints(double cx, double cy, double rx, double ry, int n = 48, double start_angle = 0.0);
 // Points of a rounded rectangle outline.
 std::vector<Pt> RoundRectPoints(double x, double y, double w, double h, double radius);
 
@@ -104,14 +102,12 @@ void Shape(Canvas& c, Rng& rng, const std::vector<Pt>& pts, const FillStyle& f, 
 // Paper: fills the rectangle (whole canvas by default) opaquely with `base` plus fibres and
 // tooth so that it reads as drawing paper. `amount` scales the texture (0 = flat colour).
 void Paper(Canvas& c, Rng& rng, const Rgba& base, double amount = 1.0);
-void PaperRect(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& base,
-               double amount = 1.0);
+void PaperRect(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& base, double amount = 1.0);
 
 // Hand-lettered capitals, digits and common punctuation drawn as crayon strokes. Lower-case
 // letters are drawn as capitals. (x, y) is the top-left of the first letter; `height` is the
 // cap height in px. '\n' starts a new line. Returns the width of the widest line.
-double Text(Canvas& c, Rng& rng, const std::string& text, double x, double y, double height,
-            const StrokeStyle& s);
+double Text(Canvas& c, Rng& rng, const std::string& text, double x, double y, double height, const StrokeStyle& s);
 // Width Text would use for one line, without drawing.
 double TextWidth(const std::string& line, double height);
 // Draws `text` centred on cx (each line centred), top at y.

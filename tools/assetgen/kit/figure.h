@@ -4,14 +4,14 @@
 // wobbles the same way in every frame and an animation does not boil.
 #pragma once
 
-#include "kit/crayon.h"
-#include "kit/registry.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "kit/crayon.h"
+#include "kit/registry.h"
 
 namespace assetgen {
 namespace chars {

@@ -22,12 +22,12 @@
 // the key is nudged off it when written.
 #pragma once
 
-#include "kit/canvas.h"
-#include "kit/crayon.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "kit/canvas.h"
+#include "kit/crayon.h"
 
 namespace assetgen {
 
@@ -74,8 +74,8 @@ struct AssetRegistrar {
 
 #define PQ_ASSET_CAT2(a, b) a##b
 #define PQ_ASSET_CAT(a, b) PQ_ASSET_CAT2(a, b)
-#define PQ_ASSET(name, width, height)                                                                        \
-  static void PQ_ASSET_CAT(pq_asset_draw_, __LINE__)(::assetgen::Asset & asset);                            \
-  static ::assetgen::AssetRegistrar PQ_ASSET_CAT(pq_asset_reg_, __LINE__)(name, width, height,               \
+#define PQ_ASSET(name, width, height)                                                                               \
+  static void PQ_ASSET_CAT(pq_asset_draw_, __LINE__)(::assetgen::Asset & asset);                                    \
+  static ::assetgen::AssetRegistrar PQ_ASSET_CAT(pq_asset_reg_, __LINE__)(name, width, height,                      \
                                                                           &PQ_ASSET_CAT(pq_asset_draw_, __LINE__)); \
   static void PQ_ASSET_CAT(pq_asset_draw_, __LINE__)([[maybe_unused]] ::assetgen::Asset & asset)

@@ -51,7 +51,8 @@ void CrayonStick(Canvas& c, Rng& rng, Pt tip, Pt tail, double th, const Rgba& co
   const double cone = th * 1.3;
   auto at = [&](double along, double across) { return Add(Add(tip, Mul(u, along)), Mul(n, across)); };
   const std::vector<Pt> body = {at(cone, -th / 2), at(len, -th / 2), at(len, th / 2), at(cone, th / 2)};
-  const std::vector<Pt> point = {at(th * 0.15, -th * 0.12), at(cone, -th / 2), at(cone, th / 2), at(th * 0.15, th * 0.12)};
+  const std::vector<Pt> point = {at(th * 0.15, -th * 0.12), at(cone, -th / 2), at(cone, th / 2),
+                                 at(th * 0.15, th * 0.12)};
   crayon::FillPolygon(c, rng, point, Wax(col.Shade(1.1)));
   crayon::FillPolygon(c, rng, body, Wax(col));
   // Wrapper: a paler band with zigzag edges and the darker stripes.
@@ -61,13 +62,16 @@ void CrayonStick(Canvas& c, Rng& rng, Pt tip, Pt tail, double th, const Rgba& co
   crayon::Line(c, rng, at(w0 + th * 0.3, -th / 2), at(w0 + th * 0.3, th / 2), stripe);
   crayon::Line(c, rng, at(w1 - th * 0.3, -th / 2), at(w1 - th * 0.3, th / 2), stripe);
   const StrokeStyle ink = Ink(outline);
-  crayon::Polyline(c, rng, {at(th * 0.15, -th * 0.12), at(cone, -th / 2), at(len, -th / 2), at(len, th / 2), at(cone, th / 2), at(th * 0.15, th * 0.12)}, true, ink);
+  crayon::Polyline(c, rng,
+                   {at(th * 0.15, -th * 0.12), at(cone, -th / 2), at(len, -th / 2), at(len, th / 2), at(cone, th / 2),
+                    at(th * 0.15, th * 0.12)},
+                   true, ink);
   crayon::Line(c, rng, at(cone, -th / 2), at(cone, th / 2), Ink(outline * 0.7));
 }
 
 void Buddy(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int pose, int facing) {
-  const double bw = h * 0.3;           // body width
-  const double leg = h * 0.16;         // leg length
+  const double bw = h * 0.3;    // body width
+  const double leg = h * 0.16;  // leg length
   const double body_bottom = base - leg;
   const double body_top = base - h * 0.72;
   const double tip_top = base - h;
@@ -75,9 +79,11 @@ void Buddy(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col
   const StrokeStyle ink = Ink(lw);
   // Legs.
   const double stride = pose == 1 ? bw * 0.35 : pose == 2 ? bw * 0.15 : 0;
-  crayon::Line(c, rng, Pt{x - bw * 0.22, body_bottom}, Pt{x - bw * 0.22 - stride, base - (pose == 2 ? leg * 0.3 : 0)}, ink);
+  crayon::Line(c, rng, Pt{x - bw * 0.22, body_bottom}, Pt{x - bw * 0.22 - stride, base - (pose == 2 ? leg * 0.3 : 0)},
+               ink);
   crayon::Line(c, rng, Pt{x + bw * 0.22, body_bottom}, Pt{x + bw * 0.22 + stride, base}, ink);
-  crayon::FillEllipse(c, rng, x - bw * 0.22 - stride + facing * bw * 0.08, base - (pose == 2 ? leg * 0.3 : 0), bw * 0.16, bw * 0.09, Wax(InkDark()));
+  crayon::FillEllipse(c, rng, x - bw * 0.22 - stride + facing * bw * 0.08, base - (pose == 2 ? leg * 0.3 : 0),
+                      bw * 0.16, bw * 0.09, Wax(InkDark()));
   crayon::FillEllipse(c, rng, x + bw * 0.22 + stride + facing * bw * 0.08, base, bw * 0.16, bw * 0.09, Wax(InkDark()));
   // Arms.
   const double shoulder = body_top + (body_bottom - body_top) * 0.35;
@@ -86,32 +92,45 @@ void Buddy(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col
     crayon::Line(c, rng, Pt{x + bw / 2, shoulder}, Pt{x + bw * 1.05, shoulder - h * 0.2}, ink);
   } else if (pose == 3) {
     crayon::Line(c, rng, Pt{x - bw / 2, shoulder}, Pt{x - bw * 0.95, shoulder + h * 0.14}, ink);
-    crayon::Polyline(c, rng, {{x + bw / 2, shoulder}, {x + bw * 0.95, shoulder - h * 0.06}, {x + bw * 1.05, shoulder - h * 0.22}}, false, ink);
+    crayon::Polyline(
+        c, rng, {{x + bw / 2, shoulder}, {x + bw * 0.95, shoulder - h * 0.06}, {x + bw * 1.05, shoulder - h * 0.22}},
+        false, ink);
   } else {
     const double swing = pose == 1 ? h * 0.06 : 0;
     crayon::Line(c, rng, Pt{x - bw / 2, shoulder}, Pt{x - bw * 0.9 - swing * facing, shoulder + h * 0.15}, ink);
     crayon::Line(c, rng, Pt{x + bw / 2, shoulder}, Pt{x + bw * 0.9 + swing * facing, shoulder + h * 0.15}, ink);
   }
   // Body, tip and wrapper.
-  const std::vector<Pt> body = {{x - bw / 2, body_top}, {x + bw / 2, body_top}, {x + bw / 2, body_bottom}, {x - bw / 2, body_bottom}};
-  const std::vector<Pt> tip = {{x - bw / 2, body_top}, {x - bw * 0.18, tip_top + h * 0.03}, {x + bw * 0.18, tip_top + h * 0.03}, {x + bw / 2, body_top}};
+  const std::vector<Pt> body = {
+      {x - bw / 2, body_top}, {x + bw / 2, body_top}, {x + bw / 2, body_bottom}, {x - bw / 2, body_bottom}};
+  const std::vector<Pt> tip = {{x - bw / 2, body_top},
+                               {x - bw * 0.18, tip_top + h * 0.03},
+                               {x + bw * 0.18, tip_top + h * 0.03},
+                               {x + bw / 2, body_top}};
   crayon::FillPolygon(c, rng, tip, Wax(col.Shade(1.08)));
   crayon::FillPolygon(c, rng, body, Wax(col));
   const double wrap_top = body_top + (body_bottom - body_top) * 0.55;
-  crayon::FillPolygon(c, rng, {{x - bw / 2, wrap_top}, {x + bw / 2, wrap_top}, {x + bw / 2, body_bottom}, {x - bw / 2, body_bottom}},
-                      Wax(col.Shade(0.8)));
+  crayon::FillPolygon(
+      c, rng, {{x - bw / 2, wrap_top}, {x + bw / 2, wrap_top}, {x + bw / 2, body_bottom}, {x - bw / 2, body_bottom}},
+      Wax(col.Shade(0.8)));
   std::vector<Pt> zig;
   for (int i = 0; i <= 6; ++i) zig.push_back(Pt{x - bw / 2 + bw * i / 6.0, wrap_top + (i % 2 ? 2.0 : -1.0) * lw * 0.6});
   crayon::Polyline(c, rng, zig, false, Ink(lw * 0.7, col.Shade(0.45)));
-  crayon::Polyline(c, rng, {{x - bw / 2, body_bottom}, {x - bw / 2, body_top}, {x - bw * 0.18, tip_top + h * 0.03},
-                            {x + bw * 0.18, tip_top + h * 0.03}, {x + bw / 2, body_top}, {x + bw / 2, body_bottom}},
+  crayon::Polyline(c, rng,
+                   {{x - bw / 2, body_bottom},
+                    {x - bw / 2, body_top},
+                    {x - bw * 0.18, tip_top + h * 0.03},
+                    {x + bw * 0.18, tip_top + h * 0.03},
+                    {x + bw / 2, body_top},
+                    {x + bw / 2, body_bottom}},
                    true, ink);
   crayon::Line(c, rng, Pt{x - bw / 2, body_top}, Pt{x + bw / 2, body_top}, Ink(lw * 0.7));
   // Face.
   const double ey = body_top + (wrap_top - body_top) * 0.38, ex = x + facing * bw * 0.08;
   for (int s = -1; s <= 1; s += 2) {
     crayon::FillEllipse(c, rng, ex + s * bw * 0.17, ey, bw * 0.1, bw * 0.14, Wax(Rgba::Hex(0xFFFFFFFF)));
-    crayon::FillEllipse(c, rng, ex + s * bw * 0.17 + facing * bw * 0.03, ey + bw * 0.02, bw * 0.05, bw * 0.07, Wax(InkDark()));
+    crayon::FillEllipse(c, rng, ex + s * bw * 0.17 + facing * bw * 0.03, ey + bw * 0.02, bw * 0.05, bw * 0.07,
+                        Wax(InkDark()));
   }
   const double my = ey + bw * 0.3;
   const double curve = pose == 4 ? -bw * 0.1 : bw * 0.1;  // a frown when sad
@@ -130,8 +149,9 @@ void Key(Canvas& c, Rng& rng, double x, double y, double w, double h, const std:
 void Mouse(Canvas& c, Rng& rng, double x, double y, double s) {
   const std::vector<Pt> body = crayon::RoundRectPoints(x, y, 40 * s, 60 * s, 19 * s);
   crayon::FillPolygon(c, rng, body, Wax(Rgba::Hex(0xFFFBF8EE)));
-  crayon::FillPolygon(c, rng, {{x + 3 * s, y + 3 * s}, {x + 20 * s, y + 1 * s}, {x + 20 * s, y + 24 * s}, {x + 1 * s, y + 24 * s}},
-                      Wax(CrayonRed()));
+  crayon::FillPolygon(
+      c, rng, {{x + 3 * s, y + 3 * s}, {x + 20 * s, y + 1 * s}, {x + 20 * s, y + 24 * s}, {x + 1 * s, y + 24 * s}},
+      Wax(CrayonRed()));
   crayon::Polyline(c, rng, body, true, Ink(2.2));
   crayon::Line(c, rng, Pt{x + 20 * s, y}, Pt{x + 20 * s, y + 24 * s}, Ink(1.8));
   crayon::Line(c, rng, Pt{x, y + 24 * s}, Pt{x + 40 * s, y + 24 * s}, Ink(1.8));
@@ -156,7 +176,8 @@ void Star(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& fill,
   if (outline > 0) crayon::Polyline(c, rng, p, true, Ink(outline));
 }
 
-void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& fill, const Rgba& edge, double radius) {
+void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& fill, const Rgba& edge,
+           double radius) {
   const std::vector<Pt> pts = crayon::RoundRectPoints(x, y, w, h, radius);
   crayon::FillPolygon(c, rng, pts, Wax(fill));
   crayon::Polyline(c, rng, pts, true, Ink(3.0, edge));
@@ -199,13 +220,15 @@ void Bebo(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col) 
     crayon::Ellipse(c, rng, tip.x, tip.y, r * 0.18, r * 0.18, Ink(std::max(1.0, r * 0.07)));
     crayon::FillEllipse(c, rng, cx + s * r * 0.45, cy + r * 0.9, r * 0.32, r * 0.2, Wax(col.Shade(0.8)));
     crayon::Ellipse(c, rng, cx + s * r * 0.45, cy + r * 0.9, r * 0.32, r * 0.2, Ink(std::max(1.0, r * 0.07)));
-    crayon::Line(c, rng, Pt{cx + s * r * 0.9, cy + r * 0.15}, Pt{cx + s * r * 1.25, cy + r * 0.45}, Ink(std::max(1.6, r * 0.16)));
+    crayon::Line(c, rng, Pt{cx + s * r * 0.9, cy + r * 0.15}, Pt{cx + s * r * 1.25, cy + r * 0.45},
+                 Ink(std::max(1.6, r * 0.16)));
   }
   crayon::FillEllipse(c, rng, cx, cy, r, r * 0.94, Wax(col));
   crayon::Ellipse(c, rng, cx, cy, r, r * 0.94, line);
   for (int s = -1; s <= 1; s += 2) {
     crayon::FillEllipse(c, rng, cx + s * r * 0.38, cy - r * 0.12, r * 0.15, r * 0.21, Wax(InkDark()));
-    crayon::FillEllipse(c, rng, cx + s * r * 0.38 - r * 0.05, cy - r * 0.2, r * 0.06, r * 0.06, Wax(Rgba::Hex(0xFFFFFFFF)));
+    crayon::FillEllipse(c, rng, cx + s * r * 0.38 - r * 0.05, cy - r * 0.2, r * 0.06, r * 0.06,
+                        Wax(Rgba::Hex(0xFFFFFFFF)));
     crayon::FillEllipse(c, rng, cx + s * r * 0.62, cy + r * 0.22, r * 0.17, r * 0.1, Wax(Rgba::Hex(0xFFFF8CA0)));
   }
   crayon::Polyline(c, rng, {{cx - r * 0.22, cy + r * 0.3}, {cx, cy + r * 0.45}, {cx + r * 0.22, cy + r * 0.3}}, false,
@@ -217,9 +240,15 @@ namespace {
 // The pen's body units (barrel 18 wide, feet to cap top 68) placed and scaled, and its colours.
 struct PenBody {
   PenBody(double at_x, double base, double h, const Rgba& colour, int facing)
-      : x(at_x), k(h / 68.0), f(facing), hip(base - 9 * (h / 68.0)), col(colour),
-        dark(colour.r + colour.g + colour.b < 0.9), line(dark ? Rgba::Grey(0.03) : colour.Shade(0.3)),
-        band(dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1}), limb(Rgba::Grey(dark ? 0.1 : 0.16)) {}
+      : x(at_x),
+        k(h / 68.0),
+        f(facing),
+        hip(base - 9 * (h / 68.0)),
+        col(colour),
+        dark(colour.r + colour.g + colour.b < 0.9),
+        line(dark ? Rgba::Grey(0.03) : colour.Shade(0.3)),
+        band(dark ? Rgba::Grey(0.78) : Rgba{0.95, 0.85, 0.8, 1}),
+        limb(Rgba::Grey(dark ? 0.1 : 0.16)) {}
   Pt at(double u, double v) const { return Pt{x + u * k, hip - v * k}; }
   std::vector<Pt> poly(std::initializer_list<Pt> body) const {
     std::vector<Pt> out;
@@ -237,7 +266,8 @@ struct PenBody {
 void PenLegs(Canvas& c, Rng& rng, const PenBody& p) {
   for (int s = -1; s <= 1; s += 2) {
     const Pt foot = p.at(s * 4.5 + p.f * 1.0, -8.0);
-    crayon::Polyline(c, rng, {p.at(s * 4.0, 1.0), p.at(s * 4.8, -4.0), foot}, false, Ink(std::max(1.4, 2.3 * p.k), p.limb));
+    crayon::Polyline(c, rng, {p.at(s * 4.0, 1.0), p.at(s * 4.8, -4.0), foot}, false,
+                     Ink(std::max(1.4, 2.3 * p.k), p.limb));
     crayon::FillEllipse(c, rng, foot.x + p.f * 1.6 * p.k, foot.y, 3.9 * p.k, 2.3 * p.k, Wax(Rgba::Grey(0.24)));
     crayon::Ellipse(c, rng, foot.x + p.f * 1.6 * p.k, foot.y, 3.9 * p.k, 2.3 * p.k, Ink(std::max(1.0, p.k), p.line));
   }
@@ -255,8 +285,9 @@ void PenBarrel(Canvas& c, Rng& rng, const PenBody& p) {
   crayon::Polyline(c, rng, grip, true, p.ink());
   const std::vector<Pt> barrel = p.poly({{-9, 40}, {-9, 8}, {9, 8}, {9, 40}});
   crayon::FillPolygon(c, rng, barrel, wax);
-  crayon::FillPolygon(c, rng, p.poly({{-f * 6.2 - 2.8, 39.5}, {-f * 6.2 - 2.8, 8.5}, {-f * 6.2 + 2.8, 8.5}, {-f * 6.2 + 2.8, 39.5}}),
-                      Wax(p.col.Shade(0.72)));
+  crayon::FillPolygon(
+      c, rng, p.poly({{-f * 6.2 - 2.8, 39.5}, {-f * 6.2 - 2.8, 8.5}, {-f * 6.2 + 2.8, 8.5}, {-f * 6.2 + 2.8, 39.5}}),
+      Wax(p.col.Shade(0.72)));
   crayon::Polyline(c, rng, barrel, true, p.ink());
 }
 
@@ -268,7 +299,8 @@ void PenFace(Canvas& c, Rng& rng, const PenBody& p) {
     crayon::FillEllipse(c, rng, e.x, e.y, 2.3 * k, 3.4 * k, Wax(Rgba::Hex(0xFFFFFFFF)));
     crayon::FillEllipse(c, rng, e.x + f * 0.7 * k, e.y, 1.2 * k, 1.5 * k, Wax(Rgba::Grey(0.05)));
     crayon::Line(c, rng, p.at(f * 3.0 + s * 3.3 * 0.8 - 2.8 * 0.8, 32.3 + s * 0.9 * 0.8),
-                 p.at(f * 3.0 + s * 3.3 * 0.8 + 2.8 * 0.8, 32.3 - s * 0.9 * 0.8), Ink(std::max(1.2, 1.6 * k), p.dark ? Rgba::Grey(0.8) : p.line));
+                 p.at(f * 3.0 + s * 3.3 * 0.8 + 2.8 * 0.8, 32.3 - s * 0.9 * 0.8),
+                 Ink(std::max(1.2, 1.6 * k), p.dark ? Rgba::Grey(0.8) : p.line));
   }
   crayon::Polyline(c, rng, {p.at(f * 3.5 - 2.8, 19.2), p.at(f * 3.5, 21.0), p.at(f * 3.5 + 2.8, 19.2)}, false,
                    Ink(std::max(1.0, 1.2 * k), p.band));

@@ -3,9 +3,9 @@
 // buddy figure, keys, arrows, panels, stars).
 #pragma once
 
-#include "kit/crayon.h"
-
 #include <string>
+
+#include "kit/crayon.h"
 
 namespace assetgen {
 namespace art {
@@ -33,18 +33,15 @@ crayon::FillStyle Wax(const Rgba& col);
 crayon::FillStyle Scribble(const Rgba& col, double angle = 0.9);
 
 // A wax crayon lying from `tip` towards `tail`: pointed tip, paper wrapper with two bands.
-void CrayonStick(Canvas& c, Rng& rng, Pt tip, Pt tail, double thickness, const Rgba& col,
-                 double outline = 2.5);
+void CrayonStick(Canvas& c, Rng& rng, Pt tip, Pt tail, double thickness, const Rgba& col, double outline = 2.5);
 
 // The crayon buddy (the player's kind of figure), standing with its feet at (x, base), `h` px
 // tall with its tip. pose: 0 stand, 1 walk, 2 jump (arms up), 3 wave, 4 sad (frown).
 // facing: +1 right, -1 left.
-void Buddy(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int pose = 0,
-           int facing = 1);
+void Buddy(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int pose = 0, int facing = 1);
 
 // A keyboard key with a label (hand-lettered), top-left at (x, y).
-void Key(Canvas& c, Rng& rng, double x, double y, double w, double h, const std::string& label,
-         double text_h = 0);
+void Key(Canvas& c, Rng& rng, double x, double y, double w, double h, const std::string& label, double text_h = 0);
 // A mouse with its left button marked.
 void Mouse(Canvas& c, Rng& rng, double x, double y, double scale);
 
@@ -53,8 +50,8 @@ void Arrow(Canvas& c, Rng& rng, Pt from, Pt to, const crayon::StrokeStyle& s, do
 // A filled, outlined star.
 void Star(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& fill, double outline = 2.0);
 // A paper board with a crayon outline.
-void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& fill,
-           const Rgba& edge = InkDark(), double radius = 10);
+void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& fill, const Rgba& edge = InkDark(),
+           double radius = 10);
 // A sun with rays.
 void Sun(Canvas& c, Rng& rng, double cx, double cy, double r);
 // A puffy cloud centred at (cx, cy) about `w` wide.
@@ -63,8 +60,7 @@ void Cloud(Canvas& c, Rng& rng, double cx, double cy, double w, const Rgba& fill
 void Bebo(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col);
 // A pen enemy as the sprites draw it (coloured barrel and cap, angry brows), feet at (x, base).
 // With `carrying` its front arm reaches up to hold something beside its head.
-void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing = 1,
-         bool carrying = false);
+void Pen(Canvas& c, Rng& rng, double x, double base, double h, const Rgba& col, int facing = 1, bool carrying = false);
 
 }  // namespace art
 }  // namespace assetgen

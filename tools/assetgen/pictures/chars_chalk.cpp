@@ -51,9 +51,12 @@ void DrawChalkBody(Kit& k, const ChalkPose& p, double x0, double y0, double x1, 
   const std::vector<Pt> body = ChalkOutline(x0, y0, x1, y1);
   k.Solid(10, body, kChalk, 0.25);
   // Blue-grey shade along the bottom and the left end, the round of the stick.
-  k.Solid(11, {{x0 + 2, y1 - 20}, {x1 - 2, y1 - 20}, {x1 - 6, y1 - 4}, {x1 - 14, y1 - 1}, {x0 + 14, y1 - 1}, {x0 + 6, y1 - 4}},
-          kChalkShade, 0.25);
-  k.Solid(12, {{x0 + 1, y0 + 4}, {x0 + 12, y0 + 4}, {x0 + 12, y1 - 4}, {x0 + 1, y1 - 12}}, kChalkShade.Shade(1.08), 1.4);
+  k.Solid(
+      11,
+      {{x0 + 2, y1 - 20}, {x1 - 2, y1 - 20}, {x1 - 6, y1 - 4}, {x1 - 14, y1 - 1}, {x0 + 14, y1 - 1}, {x0 + 6, y1 - 4}},
+      kChalkShade, 0.25);
+  k.Solid(12, {{x0 + 1, y0 + 4}, {x0 + 12, y0 + 4}, {x0 + 12, y1 - 4}, {x0 + 1, y1 - 12}}, kChalkShade.Shade(1.08),
+          1.4);
   // The worn end on the right, a ring where the stick was snapped.
   k.Stroke(13, Curve(Pt{x1 - 16, y0 + 2}, Pt{x1 - 24, y0 + h / 2}, Pt{x1 - 16, y1 - 2}), false, Rgba::Grey(0.7), 1.6);
   // Chalk dust speckles.
@@ -84,15 +87,16 @@ void DrawChalkEye(Kit& k, const ChalkPose& p, int e, Pt c) {
     // Lids: heavy when calm, none when furious.
     if (p.fierce < 0.9) {
       const double lid = 8.5 * open * (1.0 - p.fierce) * 0.9;
-      k.Solid(24 + e, {c + Pt{-7.5, -9.5}, c + Pt{7.5, -9.5}, c + Pt{7.5, -8.5 * open + lid}, c + Pt{-7.5, -8.5 * open + lid}},
+      k.Solid(24 + e,
+              {c + Pt{-7.5, -9.5}, c + Pt{7.5, -9.5}, c + Pt{7.5, -8.5 * open + lid}, c + Pt{-7.5, -8.5 * open + lid}},
               kChalk, 0.25);
       k.Seg(26 + e, c + Pt{-7.2, -8.5 * open + lid}, c + Pt{7.2, -8.5 * open + lid}, kFace, 1.6);
     }
   }
   // Brows: level when calm, a deep V when furious.
   const double tilt = 2.0 + 7.0 * p.fierce;
-  k.Seg(28 + e, c + Pt{-side * 9.5, -13 + tilt * 0.8 - 2.5}, c + Pt{side * 8.5, -13 - tilt * 0.2 - 1.5 * p.grin},
-        kFace, 3.0);
+  k.Seg(28 + e, c + Pt{-side * 9.5, -13 + tilt * 0.8 - 2.5}, c + Pt{side * 8.5, -13 - tilt * 0.2 - 1.5 * p.grin}, kFace,
+        3.0);
 }
 
 // The mouth centred on m: a grin, bared teeth when fierce, a frown otherwise.

@@ -14,23 +14,16 @@ struct PenLook {
   const char* file;
   double foot_y;  // frame row the shoes stand on
   Rgba barrel, barrel_dark, cap, cap_dark, band, grip, limb, line, highlight, shoe, brow;
-  bool angry;     // frowns by default
+  bool angry;  // frowns by default
 };
 
-const PenLook kRedPen{"red_pen_sprite_sheet.png",
-                      92.0,
-                      Rgba{0.88, 0.17, 0.14, 1},
-                      Rgba{0.66, 0.09, 0.08, 1},
-                      Rgba{0.80, 0.12, 0.10, 1},
-                      Rgba{0.58, 0.06, 0.06, 1},
-                      Rgba{0.95, 0.85, 0.80, 1},
-                      Rgba::Grey(0.28),
-                      Rgba::Grey(0.16),
-                      Rgba{0.22, 0.03, 0.03, 1},
-                      Rgba{1.0, 0.7, 0.65, 1},
-                      Rgba::Grey(0.22),
-                      Rgba{0.2, 0.02, 0.02, 1},
-                      true};
+const PenLook kRedPen{"red_pen_sprite_sheet.png", 92.0,
+                      Rgba{0.88, 0.17, 0.14, 1},  Rgba{0.66, 0.09, 0.08, 1},
+                      Rgba{0.80, 0.12, 0.10, 1},  Rgba{0.58, 0.06, 0.06, 1},
+                      Rgba{0.95, 0.85, 0.80, 1},  Rgba::Grey(0.28),
+                      Rgba::Grey(0.16),           Rgba{0.22, 0.03, 0.03, 1},
+                      Rgba{1.0, 0.7, 0.65, 1},    Rgba::Grey(0.22),
+                      Rgba{0.2, 0.02, 0.02, 1},   true};
 const PenLook kBlackPen{"black_pen_sprite_sheet.png",
                         96.0,
                         Rgba::Grey(0.2),
@@ -62,11 +55,11 @@ struct PenPose {
   Pt hand[2];
   double facing = 1.0;  // 1 faces right, -1 left, 0 the viewer
   Eyes eyes = Eyes::kOpen;
-  double open = 1.0;    // eye height factor; above 1.15 wide with whites
+  double open = 1.0;  // eye height factor; above 1.15 wide with whites
   Pt look{0.6, 0};
   Mouth mouth = Mouth::kFlat;
   Brows brows = Brows::kNone;
-  int front_arm = 1;    // the arm drawn over the body (the other goes behind)
+  int front_arm = 1;  // the arm drawn over the body (the other goes behind)
   bool cap_on = true;
   double cap_lift = 0;  // the cap rising off the barrel
   int stars = 0;        // dizzy stars circling the head
@@ -122,9 +115,7 @@ void DrawCap(Kit& k, const PenLook& L, const Affine& m, double facing) {
   k.Stroke(205, cap, true, L.line, 1.7);
 }
 
-Affine CapOnBody(const PenPose& p) {
-  return BodyMap(p) * Affine::Translate(0, 46 + p.cap_lift);
-}
+Affine CapOnBody(const PenPose& p) { return BodyMap(p) * Affine::Translate(0, 46 + p.cap_lift); }
 
 void DrawSpiral(Kit& k, int part, Pt c, double r, double phase, const Rgba& col) {
   std::vector<Pt> s;
@@ -253,7 +244,8 @@ void DrawBody(Kit& k, const PenLook& L, const PenPose& p) {
   const std::vector<Pt> barrel = b(std::vector<Pt>{{-kBarrel, 40}, {-kBarrel, 8}, {kBarrel, 8}, {kBarrel, 40}});
   WaxSolid(k, 110, barrel, L.barrel, 1.0);
   const double uc = -f * 6.2, hw = 2.4 * std::fabs(f) + 0.4;
-  WaxSolid(k, 111, b(std::vector<Pt>{{uc - hw, 39.5}, {uc - hw, 8.5}, {uc + hw, 8.5}, {uc + hw, 39.5}}), L.barrel_dark, 2.2);
+  WaxSolid(k, 111, b(std::vector<Pt>{{uc - hw, 39.5}, {uc - hw, 8.5}, {uc + hw, 8.5}, {uc + hw, 39.5}}), L.barrel_dark,
+           2.2);
   k.Stroke(113, barrel, true, L.line, 1.7);
   DrawFace(k, L, b, p);
   if (p.cap_on) DrawCap(k, L, CapOnBody(p), f);

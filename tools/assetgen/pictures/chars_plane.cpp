@@ -89,7 +89,8 @@ void DrawPlane(Kit& k, const View& v) {
     if (f.ruled) {  // notebook rules across the wing
       for (int r = 1; r <= 2; ++r) {
         const double t = r / 3.0;
-        k.Stroke(f.part + r, {Project(Mix3(f.a, f.c, t * 0.9), v).p, Project(Mix3(f.b, f.c, t), v).p}, false, kRule, 0.8);
+        k.Stroke(f.part + r, {Project(Mix3(f.a, f.c, t * 0.9), v).p, Project(Mix3(f.b, f.c, t), v).p}, false, kRule,
+                 0.8);
       }
     }
   }

@@ -16,19 +16,19 @@ constexpr int kW = 64, kH = 96;
 enum class Mouth { kSmile, kOpen, kFlat, kGrin, kWavy };
 
 struct CrayonPose {
-  Pt hip{32, 82};         // bottom centre of the body
-  double angle = 0;       // body tilt, radians, clockwise on screen (positive leans forward)
-  double sx = 1, sy = 1;  // squash and stretch of the body
+  Pt hip{32, 82};                         // bottom centre of the body
+  double angle = 0;                       // body tilt, radians, clockwise on screen (positive leans forward)
+  double sx = 1, sy = 1;                  // squash and stretch of the body
   Pt foot[2] = {{28, 92.8}, {36, 92.8}};  // ankles, back (left) and front (right)
   bool legs = true;
-  double arm[2] = {-0.35, 0.35};          // arm directions from straight down, + towards +x
-  double elbow[2] = {-0.15, 0.15};        // extra bend of the forearm
-  double eyes = 1.0;                      // 0 closed, 1 open, above 1 wide
+  double arm[2] = {-0.35, 0.35};    // arm directions from straight down, + towards +x
+  double elbow[2] = {-0.15, 0.15};  // extra bend of the forearm
+  double eyes = 1.0;                // 0 closed, 1 open, above 1 wide
   bool x_eyes = false;
-  Pt look{0.7, 0.2};                      // pupil offset
+  Pt look{0.7, 0.2};  // pupil offset
   Mouth mouth = Mouth::kSmile;
-  bool brows = false;                     // worried brows
-  double yaw = 0;                         // spin about the body's long axis (digging)
+  bool brows = false;  // worried brows
+  double yaw = 0;      // spin about the body's long axis (digging)
 };
 
 const Rgba kLine = Rgba::Grey(0.22);
@@ -164,8 +164,8 @@ std::vector<Pt> ZigZag(double v, bool left_to_right, double amp) {
 void DrawBody(Kit& k, const CrayonPose& p) {
   const Affine b = BodyMap(p);
   // Silhouette: barrel with rounded foot, blunt worn cone on top.
-  const std::vector<Pt> outline_local = {{-11, 34}, {-11, 3}, {-9.5, 0.8}, {-7, 0}, {7, 0},   {9.5, 0.8},
-                                         {11, 3},   {11, 34}, {3.8, 47}, {2, 48.8}, {-2, 48.8}, {-3.8, 47}};
+  const std::vector<Pt> outline_local = {{-11, 34}, {-11, 3}, {-9.5, 0.8}, {-7, 0},   {7, 0},     {9.5, 0.8},
+                                         {11, 3},   {11, 34}, {3.8, 47},   {2, 48.8}, {-2, 48.8}, {-3.8, 47}};
   const std::vector<Pt> outline = b(outline_local);
   k.Solid(100, outline, kBody, 1.1);
   // Shade down the left side of the barrel.
@@ -297,7 +297,7 @@ CrayonPose Jump(int i) {
     p.mouth = Mouth::kFlat;
     return p;
   }
-  if (i == 1) {  // stretch off the ground
+  if (i == 1) {   // stretch off the ground
     p.sy = 1.04;  // stretched, the tip still below y 32
     p.sx = 0.96;
     p.hip = Pt{32, 83.8};

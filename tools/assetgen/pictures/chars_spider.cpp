@@ -129,8 +129,7 @@ void DrawSpider(Kit& k, const SpiderPose& p) {
   for (int b = 0; b < 3; ++b) {
     const double y = kBody.y - 12 + b * 8.5;
     const double half = std::sqrt(std::max(0.0, kBodyR * kBodyR - (y - kBody.y) * (y - kBody.y))) - 1.5;
-    k.Stroke(101 + b, Curve(Pt{kBody.x - half, y}, Pt{kBody.x, y + 3.5}, Pt{kBody.x + half, y}), false, kBodyDark,
-             2.2);
+    k.Stroke(101 + b, Curve(Pt{kBody.x - half, y}, Pt{kBody.x, y + 3.5}, Pt{kBody.x + half, y}), false, kBodyDark, 2.2);
   }
   // Light belly patch on the facing side.
   k.Solid(105, Oval(kBody + Pt{6.5 * p.facing, 5}, 10, 11), kBelly, 2.0);

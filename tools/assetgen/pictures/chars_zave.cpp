@@ -19,12 +19,12 @@ const Rgba kFur = Rgba::Grey(0.98);
 const Rgba kFurShade = Rgba::Grey(0.82);
 
 struct ZavePose {
-  double bob = 0;        // vertical offset
-  double squash = 0;     // + squash, - stretch
+  double bob = 0;               // vertical offset
+  double squash = 0;            // + squash, - stretch
   double arm[2] = {-0.9, 0.9};  // arm directions from straight down
-  double ear = 0;        // antenna sway
+  double ear = 0;               // antenna sway
   bool happy_eyes = false;
-  double blink = 1.0;    // 1 open, 0 closed
+  double blink = 1.0;  // 1 open, 0 closed
   double mouth_open = 0.0;
   Pt look{0.5, 0.3};
 };
@@ -207,8 +207,9 @@ void DrawZaveSheet(Asset& asset) {
             [&](int i) { Enlarged(cr, kCentre, [&] { DrawFigure(k, Waiting(i)); }); });
   DrawStrip(asset, 0, 300, 100, 100, 7, "figure collected",
             [&](int i) { Enlarged(cr, kCentre, [&] { DrawFigure(k, Cheering(i)); }); });
-  DrawStrip(asset, 0, 600, 100, 100, 9, "overlay",
-            [&](int i) { Enlarged(cr, kCentre + Pt{0, 2}, [&] { DrawOverlay(k, i); }); });
+  DrawStrip(asset, 0, 600, 100, 100, 9, "overlay", [&](int i) {
+    Enlarged(cr, kCentre + Pt{0, 2}, [&] { DrawOverlay(k, i); });
+  });
   DrawStrip(asset, 0, 700, 150, 100, 9, "bubble / pop", [&](int i) { DrawBubble(k, i); });
 }
 

@@ -1,11 +1,11 @@
 // Arena previews for the versus level select: each arena as it is built, read from its level source,
 // fitted into a little sky in the arena tileset's colours, with the two crayons at their starts.
+#include <algorithm>
+
 #include "kit/level_sources.h"
 #include "kit/registry.h"
 #include "pictures/art.h"
 #include "pictures/worlds.h"
-
-#include <algorithm>
 
 namespace assetgen {
 namespace {
@@ -64,7 +64,8 @@ void Sky(Canvas& c, Rng& rng, const WorldLook& w, int stars) {
   cairo_set_source(c.cr(), g);
   cairo_paint(c.cr());
   cairo_pattern_destroy(g);
-  for (int i = 0; i < stars; ++i) Star(c, rng, rng.Range(10, W - 10), rng.Range(10, H * 0.4), rng.Range(2, 4), CrayonYellow(), 0);
+  for (int i = 0; i < stars; ++i)
+    Star(c, rng, rng.Range(10, W - 10), rng.Range(10, H * 0.4), rng.Range(2, 4), CrayonYellow(), 0);
 }
 
 // Ground in runs of one kind along each row, with a cap where the sky is above.
@@ -114,11 +115,17 @@ void Figure(Canvas& c, Rng& rng, const std::string& k, double x, double y, doubl
     Buddy(c, rng, x + cell / 2, y + cell, std::max(c.height() * 0.16, cell * 2.6),
           (first ? CrayonRed() : CrayonBlue()).Shade(1.5), 0, first ? 1 : -1);
   } else if (k == "Chalk") {
-    crayon::Shape(c, rng, {{x + cell * 0.2, y - cell}, {x + cell * 0.8, y - cell}, {x + cell * 0.8, y + cell}, {x + cell * 0.2, y + cell}},
+    crayon::Shape(c, rng,
+                  {{x + cell * 0.2, y - cell},
+                   {x + cell * 0.8, y - cell},
+                   {x + cell * 0.8, y + cell},
+                   {x + cell * 0.2, y + cell}},
                   Wax(Rgba::Hex(0xFFE8E8EE)), Ink(1.4));
   } else if (k == "BlackPen" || k == "RedPen" || k == "PaperPlane" || k == "TapeSpider") {
     crayon::FillEllipse(c, rng, x + cell / 2, y + cell / 2, cell * 0.45, cell * 0.45,
-                        Wax(k == "RedPen" ? CrayonRed() : k == "BlackPen" ? InkDark() : Rgba::Hex(0xFFB8B8C0)));
+                        Wax(k == "RedPen"     ? CrayonRed()
+                            : k == "BlackPen" ? InkDark()
+                                              : Rgba::Hex(0xFFB8B8C0)));
   }
 }
 
@@ -131,8 +138,10 @@ void Things(Canvas& c, Rng& rng, const levelsrc::Source& level, const PreviewFit
       const double x = f.ox + col * cell, y = f.oy + row * cell;
       if (k == Cell::kConveyor) {
         const double dir = level.map[row][col] == '<' ? -1 : 1, mx = x + cell / 2, my = y + cell / 2;
-        crayon::Line(c, rng, Pt{mx - dir * cell * 0.3, my - cell * 0.25}, Pt{mx + dir * cell * 0.2, my}, Ink(1.2, w.block_dark));
-        crayon::Line(c, rng, Pt{mx + dir * cell * 0.2, my}, Pt{mx - dir * cell * 0.3, my + cell * 0.25}, Ink(1.2, w.block_dark));
+        crayon::Line(c, rng, Pt{mx - dir * cell * 0.3, my - cell * 0.25}, Pt{mx + dir * cell * 0.2, my},
+                     Ink(1.2, w.block_dark));
+        crayon::Line(c, rng, Pt{mx + dir * cell * 0.2, my}, Pt{mx - dir * cell * 0.3, my + cell * 0.25},
+                     Ink(1.2, w.block_dark));
       } else if (k == Cell::kLedge) {
         crayon::FillRect(c, rng, x, y, cell, cell, Wax(w.ground_dark));
         crayon::FillRect(c, rng, x, y, cell, std::max(2.0, cell * 0.3), Wax(w.cap));

@@ -1,12 +1,12 @@
 // Level backgrounds (<world>_sky.png, opaque, power-of-two so they scroll by their true size)
 // and the ending's two meadow pictures, which are one 2048-px scene cut in halves so that they
 // repeat without a seam.
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
 #include "pictures/scenery.h"
 #include "pictures/worlds.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {
@@ -71,8 +71,10 @@ void DesertScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double h
     const double x = rng.Range(60, width - 60), base = scenery::HillY(near, near_rng, x) + 10, h = rng.Range(50, 90);
     const Rgba cactus = Rgba::Hex(0xFF4E9A44);
     crayon::Shape(c, rng, crayon::RoundRectPoints(x - h * 0.1, base - h, h * 0.2, h, h * 0.1), Wax(cactus), Ink(2.2));
-    crayon::Shape(c, rng, crayon::RoundRectPoints(x - h * 0.35, base - h * 0.75, h * 0.14, h * 0.4, h * 0.07), Wax(cactus), Ink(2.0));
-    crayon::Shape(c, rng, crayon::RoundRectPoints(x + h * 0.21, base - h * 0.85, h * 0.14, h * 0.4, h * 0.07), Wax(cactus), Ink(2.0));
+    crayon::Shape(c, rng, crayon::RoundRectPoints(x - h * 0.35, base - h * 0.75, h * 0.14, h * 0.4, h * 0.07),
+                  Wax(cactus), Ink(2.0));
+    crayon::Shape(c, rng, crayon::RoundRectPoints(x + h * 0.21, base - h * 0.85, h * 0.14, h * 0.4, h * 0.07),
+                  Wax(cactus), Ink(2.0));
   }
 }
 
@@ -84,8 +86,12 @@ void SnowScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double hei
     const std::vector<Pt> m = {{x, base}, {x + wd / 2, base - h}, {x + wd, base}};
     crayon::Shape(c, rng, m, Wax(Rgba::Hex(0xFF9AAACC)), Ink(2.5, Rgba::Hex(0xFF5A6A90)));
     const double cap = h * 0.3;
-    crayon::FillPolygon(c, rng, {{x + wd / 2 - wd / 2 * cap / h, base - h + cap}, {x + wd / 2, base - h}, {x + wd / 2 + wd / 2 * cap / h, base - h + cap},
-                                 {x + wd / 2 + 10, base - h + cap * 0.8}, {x + wd / 2 - 8, base - h + cap * 1.1}},
+    crayon::FillPolygon(c, rng,
+                        {{x + wd / 2 - wd / 2 * cap / h, base - h + cap},
+                         {x + wd / 2, base - h},
+                         {x + wd / 2 + wd / 2 * cap / h, base - h + cap},
+                         {x + wd / 2 + 10, base - h + cap * 0.8},
+                         {x + wd / 2 - 8, base - h + cap * 1.1}},
                         Wax(Rgba::Hex(0xFFFFFFFF)));
   }
   Hills far{height * 0.68, height * 0.03, 0, 2, w.hills_far, w.hills_far.Shade(0.85), 2.5};
@@ -97,7 +103,8 @@ void SnowScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double hei
     const double x = rng.Range(40, width - 40), base = scenery::HillY(near, near_rng, x) + 8, h = rng.Range(60, 100);
     for (int k = 0; k < 3; ++k) {
       const double wd = h * (0.45 - k * 0.1), y = base - h * 0.25 - k * h * 0.22;
-      crayon::Shape(c, rng, {{x - wd, y}, {x, y - h * 0.35}, {x + wd, y}}, Wax(Rgba::Hex(0xFF2E6A50)), Ink(2.0, Rgba::Hex(0xFF1C4030)));
+      crayon::Shape(c, rng, {{x - wd, y}, {x, y - h * 0.35}, {x + wd, y}}, Wax(Rgba::Hex(0xFF2E6A50)),
+                    Ink(2.0, Rgba::Hex(0xFF1C4030)));
       crayon::FillEllipse(c, rng, x, y - h * 0.3, wd * 0.4, 3, Wax(Rgba::Hex(0xFFFFFFFF)));
     }
   }
@@ -117,8 +124,10 @@ void HubScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double heig
   crayon::Line(c, rng, Pt{0, height * 0.75}, Pt{width, height * 0.75}, Ink(5, w.hills_near.Shade(0.6)));
   Panel(c, rng, width * 0.6, height * 0.15, 260, 200, SkyBlue());
   Cloud(c, rng, width * 0.6 + 90, height * 0.15 + 70, 120);
-  crayon::Line(c, rng, Pt{width * 0.6 + 130, height * 0.15}, Pt{width * 0.6 + 130, height * 0.15 + 200}, Ink(5, Rgba::Hex(0xFF8A5A2E)));
-  crayon::Line(c, rng, Pt{width * 0.6, height * 0.15 + 100}, Pt{width * 0.6 + 260, height * 0.15 + 100}, Ink(5, Rgba::Hex(0xFF8A5A2E)));
+  crayon::Line(c, rng, Pt{width * 0.6 + 130, height * 0.15}, Pt{width * 0.6 + 130, height * 0.15 + 200},
+               Ink(5, Rgba::Hex(0xFF8A5A2E)));
+  crayon::Line(c, rng, Pt{width * 0.6, height * 0.15 + 100}, Pt{width * 0.6 + 260, height * 0.15 + 100},
+               Ink(5, Rgba::Hex(0xFF8A5A2E)));
   const Rgba cols[4] = {CrayonRed(), CrayonGreen(), CrayonBlue(), CrayonYellow()};
   for (int i = 0; i < 4; ++i) {
     const double x = 60 + i * 130, y = height * 0.2 + (i % 2) * 60;
@@ -131,14 +140,21 @@ void HubScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double heig
 void TutorialScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double height) {
   // A notebook page: ruled lines, a red margin and doodles in pencil.
   crayon::PaperRect(c, rng, 0, 0, width, height, w.sky_top);
-  for (double y = 60; y < height; y += 32) crayon::Line(c, rng, Pt{0, y}, Pt{width, y}, Ink(1.6, Rgba::Hex(0xFF9DB6D8)));
+  for (double y = 60; y < height; y += 32)
+    crayon::Line(c, rng, Pt{0, y}, Pt{width, y}, Ink(1.6, Rgba::Hex(0xFF9DB6D8)));
   crayon::Line(c, rng, Pt{90, 0}, Pt{90, height}, Ink(2.2, Rgba::Hex(0xFFE07A7A)));
   for (int i = 0; i < 6; ++i) {
     const double x = rng.Range(140, width - 100), y = rng.Range(80, height - 100);
     switch (i % 3) {
-      case 0: Star(c, rng, x, y, 26, w.sky_top, 2.2); break;
-      case 1: crayon::Ellipse(c, rng, x, y, 30, 22, Ink(2.2, Rgba::Hex(0xFF8A8E98))); break;
-      case 2: Arrow(c, rng, Pt{x - 40, y}, Pt{x + 40, y - 20}, Ink(2.2, Rgba::Hex(0xFF8A8E98))); break;
+      case 0:
+        Star(c, rng, x, y, 26, w.sky_top, 2.2);
+        break;
+      case 1:
+        crayon::Ellipse(c, rng, x, y, 30, 22, Ink(2.2, Rgba::Hex(0xFF8A8E98)));
+        break;
+      case 2:
+        Arrow(c, rng, Pt{x - 40, y}, Pt{x + 40, y - 20}, Ink(2.2, Rgba::Hex(0xFF8A8E98)));
+        break;
     }
   }
   for (int i = 0; i < 12; ++i) crayon::FillEllipse(c, rng, 45, 80 + i * 80, 9, 9, Wax(Rgba::Hex(0xFFD8D4CC)));
@@ -162,13 +178,20 @@ void OverworldScene(Canvas& c, Rng& rng, const WorldLook& w, double width, doubl
 void DrawSky(Asset& a, const WorldLook& w) {
   Canvas& c = a.canvas;
   const double width = c.width(), height = c.height();
-  if (w.key == "grass") GrassScene(c, a.rng, w, width, height, 0);
-  else if (w.key == "desert") DesertScene(c, a.rng, w, width, height);
-  else if (w.key == "snow") SnowScene(c, a.rng, w, width, height);
-  else if (w.key == "hub") HubScene(c, a.rng, w, width, height);
-  else if (w.key == "tutorial") TutorialScene(c, a.rng, w, width, height);
-  else if (w.key == "arena") ArenaScene(c, a.rng, w, width, height);
-  else OverworldScene(c, a.rng, w, width, height);
+  if (w.key == "grass")
+    GrassScene(c, a.rng, w, width, height, 0);
+  else if (w.key == "desert")
+    DesertScene(c, a.rng, w, width, height);
+  else if (w.key == "snow")
+    SnowScene(c, a.rng, w, width, height);
+  else if (w.key == "hub")
+    HubScene(c, a.rng, w, width, height);
+  else if (w.key == "tutorial")
+    TutorialScene(c, a.rng, w, width, height);
+  else if (w.key == "arena")
+    ArenaScene(c, a.rng, w, width, height);
+  else
+    OverworldScene(c, a.rng, w, width, height);
   a.Cut(0, 0, c.width(), c.height());
 }
 

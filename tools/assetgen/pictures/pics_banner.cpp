@@ -12,7 +12,8 @@ using namespace art;
 PQ_ASSET("level_clear.png", 384, 768) {
   Canvas& c = asset.canvas;
   const char letters[6] = {'L', 'E', 'V', 'C', 'R', 'A'};
-  const Rgba colours[6] = {CrayonRed(), CrayonOrange(), CrayonGreen(), CrayonBlue(), CrayonPurple(), Rgba::Hex(0xFFE0409A)};
+  const Rgba colours[6] = {CrayonRed(),  CrayonOrange(), CrayonGreen(),
+                           CrayonBlue(), CrayonPurple(), Rgba::Hex(0xFFE0409A)};
   for (int row = 0; row < 6; ++row) {
     for (int f = 0; f < 3; ++f) {
       Rng rng(SeedFor("level_clear") + row * 31 + f * 7);

@@ -1,11 +1,11 @@
 // Thought bubbles of the tutorial: eight 512 x 256 cells, kinds 0-3 down the left column and 4-7
 // down the right. Each shows a tip in the order the tutorial meets it. The game tints them white
 // and fades their alpha in and out.
-#include "kit/registry.h"
-#include "pictures/art.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "kit/registry.h"
+#include "pictures/art.h"
 
 namespace assetgen {
 namespace {
@@ -118,7 +118,8 @@ const Tip kTips[] = {
      [](Canvas& c, Rng& rng, double x, double y) {
        Pen(c, rng, x + 80, y + 116, 92, InkDark(), -1);
        Buddy(c, rng, x + 26, y + 60, 50, Rgba::Hex(0xFFF4F4F4), 2);
-       crayon::Polyline(c, rng, {{x + 8, y + 112}, {x + 30, y + 70}, {x + 60, y + 20}}, false, Ink(2.5, CrayonOrange()));
+       crayon::Polyline(c, rng, {{x + 8, y + 112}, {x + 30, y + 70}, {x + 60, y + 20}}, false,
+                        Ink(2.5, CrayonOrange()));
      }},
     {"DIG DOWN THROUGH\nTHE SOFT BLOCKS",
      [](Canvas& c, Rng& rng, double x, double y) {

@@ -14,7 +14,8 @@ void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) 
   const double x = inset, y = y0 + inset + press, fw = w - 2 * inset - 2, fh = h - 2 * inset - 2;
   // Shadow (lost when pressed).
   if (state != 2)
-    crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + 2.5, y + 2.5, fw, fh, 12), Wax(Rgba::Hex(0xFF4A4038).WithAlpha(0.7)));
+    crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + 2.5, y + 2.5, fw, fh, 12),
+                        Wax(Rgba::Hex(0xFF4A4038).WithAlpha(0.7)));
   // Light faces keep their hatching and pressed shade gentle so coloured labels stay readable.
   const bool light = col.r + col.g + col.b > 2.7;
   const Rgba fill = state == 1 ? col.Shade(1.18) : state == 2 ? col.Shade(light ? 0.95 : 0.85) : col;
@@ -54,8 +55,7 @@ const bool registered = [] {
       {"button05.png", 150, 0xFFA8DC8A},  // leaf green
       {"button07.png", 150, 0xFFF4A88E},  // peach
   };
-  for (const Def& d : defs)
-    RegisterAsset(d.name, d.w, 150, [d](Asset& a) { DrawButton(a, d.w, Rgba::Hex(d.colour)); });
+  for (const Def& d : defs) RegisterAsset(d.name, d.w, 150, [d](Asset& a) { DrawButton(a, d.w, Rgba::Hex(d.colour)); });
   return true;
 }();
 

@@ -1,9 +1,9 @@
 // Level-play overlays: the cursor, the HUD sheet (strip, life icon, gauge cap), the crayon gauge
 // bar, the pause layer and the loading picture.
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {
@@ -19,7 +19,8 @@ PQ_ASSET("newer_cursor.png", 64, 32) {
   const double cx = 32 + 20, cy = 19, r = 8.5;
   crayon::Ellipse(c, asset.rng, cx, cy, r + 1.2, r + 1.2, Ink(2.0, Rgba::Hex(0xFFFFFFFF)));
   crayon::Ellipse(c, asset.rng, cx, cy, r, r, Ink(3.2, Rgba::Hex(0xFFD8201A)));
-  crayon::Line(c, asset.rng, Pt{cx - r * 0.7, cy + r * 0.7}, Pt{cx + r * 0.7, cy - r * 0.7}, Ink(3.2, Rgba::Hex(0xFFD8201A)));
+  crayon::Line(c, asset.rng, Pt{cx - r * 0.7, cy + r * 0.7}, Pt{cx + r * 0.7, cy - r * 0.7},
+               Ink(3.2, Rgba::Hex(0xFFD8201A)));
   asset.Cut(0, 0, 32, 32, "cursor");
   asset.Cut(32, 0, 32, 32, "no-draw");
 }
@@ -79,8 +80,8 @@ void HudGaugeCap(Canvas& c, Rng& rng) {
   crayon::Polyline(c, rng, cone, true, Ink(2.6));
   // End: the paper wrapper's folded end, wide enough to carry the "INK" label inside the strip.
   const double mid = (top + bottom) / 2;
-  const std::vector<Pt> end = {{right, top - 2}, {right + 32, top - 2}, {right + 37, mid},
-                               {right + 32, bottom + 2}, {right, bottom + 2}};
+  const std::vector<Pt> end = {
+      {right, top - 2}, {right + 32, top - 2}, {right + 37, mid}, {right + 32, bottom + 2}, {right, bottom + 2}};
   crayon::FillPolygon(c, rng, end, Wax(Rgba::Hex(0xFFC8B898)));
   crayon::Polyline(c, rng, end, true, Ink(2.6));
   crayon::Line(c, rng, Pt{right + 5, top}, Pt{right + 5, bottom}, Ink(1.6, Rgba::Hex(0xFF8A7A5A)));
@@ -136,7 +137,8 @@ PQ_ASSET("pauselayer.png", 800, 600) {
   panel.hatch_alpha = 0.3;
   crayon::FillPolygon(c, rng, board, panel);
   crayon::Polyline(c, rng, board, true, Ink(4.0, Rgba::Hex(0xFFF6CE2E)));
-  crayon::Polyline(c, rng, crayon::RoundRectPoints(198, 126, 404, 336, 18), true, Ink(2.0, Rgba::Hex(0xFFF08A24).WithAlpha(0.8)));
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(198, 126, 404, 336, 18), true,
+                   Ink(2.0, Rgba::Hex(0xFFF08A24).WithAlpha(0.8)));
   for (int i = 0; i < 6; ++i) Star(c, rng, 215 + 370 * (i % 2), 145 + (i / 2) * 150, 7, CrayonYellow(), 1.5);
 }
 

@@ -1,8 +1,8 @@
 // Level objects: break blocks, the cannon, conveyor belts and the drawn-block looks.
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {
@@ -38,7 +38,8 @@ PQ_ASSET("break_block_sprite_sheet.png", 128, 64) {
       crayon::FillEllipse(c, rng, ox + rng.Range(5, 27), rng.Range(top + 6, 28), 1.2, 1.0, Wax(dark));
     for (int k = 0; k < n * 2; ++k) {
       const double x = ox + rng.Range(6, 26), y = rng.Range(top + 4, 26);
-      crayon::Polyline(c, rng, {{x, y}, {x + rng.Range(-5, 5), y + 4}, {x + rng.Range(-4, 4), y + 8}}, false, Ink(1.4, dark));
+      crayon::Polyline(c, rng, {{x, y}, {x + rng.Range(-5, 5), y + 4}, {x + rng.Range(-4, 4), y + 8}}, false,
+                       Ink(1.4, dark));
     }
     crayon::Polyline(c, rng, body, true, Ink(2.4, Rgba::Hex(0xFF4A2A14)));
     if (n == 0) {
@@ -67,7 +68,8 @@ void CannonSmoke(Canvas& c, Rng& rng, double cx, double oy, int f) {
 void CannonCarriage(Canvas& c, Rng& rng, double cx, double oy, int f) {
   const double t = f < 0 ? 0 : f / 21.0;
   const Rgba wood = Rgba::Hex(0xFF9A6434);
-  crayon::Shape(c, rng, {{cx - 34, oy + 60}, {cx - 26, oy + 44}, {cx + 26, oy + 44}, {cx + 34, oy + 60}}, Wax(wood), Ink(2.4));
+  crayon::Shape(c, rng, {{cx - 34, oy + 60}, {cx - 26, oy + 44}, {cx + 26, oy + 44}, {cx + 34, oy + 60}}, Wax(wood),
+                Ink(2.4));
   for (int s = -1; s <= 1; s += 2) {
     crayon::FillEllipse(c, rng, cx + s * 24, oy + 62, 11, 11, Wax(Rgba::Hex(0xFF5A3A1E)));
     crayon::Ellipse(c, rng, cx + s * 24, oy + 62, 11, 11, Ink(2.4));
@@ -96,8 +98,10 @@ void CannonBarrel(Canvas& c, Rng& rng, double cx, double top, double bottom) {
   crayon::Line(c, rng, Pt{cx - 5, top + 9}, Pt{cx - 8, bottom - 6}, Ink(2.2, Rgba::Hex(0xFF9AA4B8)));
   crayon::Polyline(c, rng, barrel, true, Ink(2.6));
   const double band = top + 20;
-  crayon::Shape(c, rng, {{cx - 10.5, band}, {cx + 10.5, band}, {cx + 11.5, band + 5}, {cx - 11.5, band + 5}}, Wax(CrayonRed()), Ink(1.6));
-  crayon::Shape(c, rng, {{cx - 13, bottom - 10}, {cx + 13, bottom - 10}, {cx + 13, bottom - 6}, {cx - 13, bottom - 6}}, Wax(kIron.Shade(0.8)), Ink(1.6));
+  crayon::Shape(c, rng, {{cx - 10.5, band}, {cx + 10.5, band}, {cx + 11.5, band + 5}, {cx - 11.5, band + 5}},
+                Wax(CrayonRed()), Ink(1.6));
+  crayon::Shape(c, rng, {{cx - 13, bottom - 10}, {cx + 13, bottom - 10}, {cx + 13, bottom - 6}, {cx - 13, bottom - 6}},
+                Wax(kIron.Shade(0.8)), Ink(1.6));
   crayon::FillEllipse(c, rng, cx, bottom + 4.5, 4, 3.5, Wax(kIron.Shade(0.8)));
   crayon::Ellipse(c, rng, cx, bottom + 4.5, 4, 3.5, Ink(1.8));
 }
@@ -185,7 +189,8 @@ void DrawBeltPiece(Canvas& c, Rng& rng, double ox, double oy, int piece, int dir
   const double l = piece == 0 ? ox + r + 0.5 : ox - 4, rr = piece == 2 ? ox + 31.5 - r : ox + 36;
   for (int i = 0; i <= 10; ++i) {
     const double a = -kPi / 2 + kPi * i / 10;  // right side, top to bottom
-    shape.push_back(piece == 2 ? Pt{rr + r * std::cos(a), oy + 16 + r * std::sin(a)} : Pt{rr, oy + 16 + r * std::sin(a)});
+    shape.push_back(piece == 2 ? Pt{rr + r * std::cos(a), oy + 16 + r * std::sin(a)}
+                               : Pt{rr, oy + 16 + r * std::sin(a)});
   }
   for (int i = 0; i <= 10; ++i) {
     const double a = kPi / 2 + kPi * i / 10;  // left side, bottom to top
@@ -219,7 +224,8 @@ void DrawBeltPiece(Canvas& c, Rng& rng, double ox, double oy, int piece, int dir
     for (int k = 0; k < 2; ++k) {
       const double aa = a + k * kPi / 2;
       crayon::Line(c, rng, Pt{cx - std::cos(aa) * (rad - 1), oy + 16 - std::sin(aa) * (rad - 1)},
-                   Pt{cx + std::cos(aa) * (rad - 1), oy + 16 + std::sin(aa) * (rad - 1)}, Ink(1.4, Rgba::Hex(0xFF505460)));
+                   Pt{cx + std::cos(aa) * (rad - 1), oy + 16 + std::sin(aa) * (rad - 1)},
+                   Ink(1.4, Rgba::Hex(0xFF505460)));
     }
   };
   if (piece == 0) roller(ox + 15.5, 7);
@@ -229,7 +235,8 @@ void DrawBeltPiece(Canvas& c, Rng& rng, double ox, double oy, int piece, int dir
   // Direction chevron on the frame.
   if (piece == 1) {
     const double cx = ox + 26;
-    crayon::Polyline(c, rng, {{cx - dir * 3, oy + 12.5}, {cx + dir * 1, oy + 16}, {cx - dir * 3, oy + 19.5}}, false, Ink(1.6, Rgba::Hex(0xFF7A4A10)));
+    crayon::Polyline(c, rng, {{cx - dir * 3, oy + 12.5}, {cx + dir * 1, oy + 16}, {cx - dir * 3, oy + 19.5}}, false,
+                     Ink(1.6, Rgba::Hex(0xFF7A4A10)));
   }
 }
 

@@ -1,9 +1,9 @@
 // Particle pictures, white so the effects' colours tint them; drawn centred on the spawn point
 // at their full (power-of-two) size.
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {

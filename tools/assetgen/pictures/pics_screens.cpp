@@ -3,11 +3,11 @@
 //
 // Screens leave room for what the game draws over them: buttons at their fixed places and the
 // texts (white with black shadows, or black) in their rectangles.
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
 #include "pictures/worlds.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 using namespace art;
 
 void RainbowTitle(Canvas& c, Rng& rng, const std::string& text, double cx, double y, double h) {
-  const Rgba cols[7] = {CrayonRed(), CrayonOrange(), CrayonYellow(), CrayonGreen(), CrayonBlue(), CrayonPurple(), CrayonPink()};
+  const Rgba cols[7] = {CrayonRed(),  CrayonOrange(), CrayonYellow(), CrayonGreen(),
+                        CrayonBlue(), CrayonPurple(), CrayonPink()};
   double x = cx - crayon::TextWidth(text, h) / 2;
   for (size_t i = 0; i < text.size(); ++i) {
     const std::string ch(1, text[i]);
@@ -31,8 +32,8 @@ void RainbowTitle(Canvas& c, Rng& rng, const std::string& text, double cx, doubl
 void ArrowKey(Canvas& c, Rng& rng, double x, double y, double s, double angle) {
   Key(c, rng, x, y, s, s, "");
   const double cx = x + s / 2, cy = y + s / 2, r = s * 0.28;
-  Arrow(c, rng, Pt{cx - std::cos(angle) * r, cy - std::sin(angle) * r}, Pt{cx + std::cos(angle) * r, cy + std::sin(angle) * r},
-        Ink(2.6), s * 0.22);
+  Arrow(c, rng, Pt{cx - std::cos(angle) * r, cy - std::sin(angle) * r},
+        Pt{cx + std::cos(angle) * r, cy + std::sin(angle) * r}, Ink(2.6), s * 0.22);
 }
 
 crayon::StrokeStyle TextInk(double h, const Rgba& col = InkDark()) { return Ink(std::max(2.0, h * 0.13), col); }
@@ -49,10 +50,12 @@ PQ_ASSET("main_menu.png", 800, 600) {
   RainbowTitle(c, rng, "PLUMQUILL", 400, 120, 74);
   crayon::TextCentered(c, rng, "A CRAYON ADVENTURE", 400, 222, 20, TextInk(20, Rgba::Hex(0xFF5A4A3A)));
   // The hill the crayon stands on: its top at y 396 under x 200-264.
-  const std::vector<Pt> hill = {{60, 600}, {80, 470}, {130, 410}, {190, 396}, {280, 396}, {330, 420}, {370, 480}, {390, 600}};
+  const std::vector<Pt> hill = {{60, 600},  {80, 470},  {130, 410}, {190, 396},
+                                {280, 396}, {330, 420}, {370, 480}, {390, 600}};
   crayon::Shape(c, rng, hill, Wax(Rgba::Hex(0xFF6DB457)), Ink(3.5, Rgba::Hex(0xFF2F7F26)));
   for (double x = 120; x < 360; x += 14)
-    crayon::Line(c, rng, Pt{x, 470 + rng.Range(0, 80)}, Pt{x + 3, 460 + rng.Range(0, 80)}, Ink(2, Rgba::Hex(0xFF2F7F26)));
+    crayon::Line(c, rng, Pt{x, 470 + rng.Range(0, 80)}, Pt{x + 3, 460 + rng.Range(0, 80)},
+                 Ink(2, Rgba::Hex(0xFF2F7F26)));
   for (int i = 0; i < 4; ++i) {
     const double x = 110 + i * 70, y = 470 + (i % 2) * 40;
     crayon::FillEllipse(c, rng, x, y, 6, 6, Wax(i % 2 ? CrayonPink() : CrayonYellow()));
@@ -60,7 +63,8 @@ PQ_ASSET("main_menu.png", 800, 600) {
   // A dotted crayon trail up the staircase of buttons (they stand at 380-650, 300-545).
   std::vector<Pt> trail;
   for (int i = 0; i <= 12; ++i) trail.push_back(Pt{350 + i * 30.0, 575 - i * 22.0});
-  for (size_t i = 0; i + 1 < trail.size(); i += 2) crayon::Line(c, rng, trail[i], trail[i + 1], Ink(3, CrayonOrange().WithAlpha(0.6)));
+  for (size_t i = 0; i + 1 < trail.size(); i += 2)
+    crayon::Line(c, rng, trail[i], trail[i + 1], Ink(3, CrayonOrange().WithAlpha(0.6)));
   // Crayons lying about at the bottom left.
   CrayonStick(c, rng, Pt{20, 560}, Pt{130, 585}, 18, CrayonRed());
   CrayonStick(c, rng, Pt{420, 588}, Pt{300, 570}, 18, CrayonBlue());
@@ -84,7 +88,8 @@ void BlueBack(Asset& a, bool decorated) {
   crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF3A5A9A)));
   if (decorated) {
     for (int i = 0; i < 26; ++i)
-      Star(c, rng, rng.Range(30, 770), rng.Range(30, 570), rng.Range(5, 13), i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.5);
+      Star(c, rng, rng.Range(30, 770), rng.Range(30, 570), rng.Range(5, 13),
+           i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.5);
     crayon::FillEllipse(c, rng, 690, 90, 40, 40, Wax(Rgba::Hex(0xFFFFF4C8)));
     crayon::FillEllipse(c, rng, 708, 80, 34, 34, Wax(Rgba::Hex(0xFF8FB8E4)));
   }
@@ -112,7 +117,8 @@ void ControlsPage(Canvas& c, Rng& rng, const std::string& title) {
   RainbowTitle(c, rng, title, 400, 30, 44);
 }
 
-void Label(Canvas& c, Rng& rng, const std::string& text, double x, double y, double h = 22, const Rgba& col = InkDark()) {
+void Label(Canvas& c, Rng& rng, const std::string& text, double x, double y, double h = 22,
+           const Rgba& col = InkDark()) {
   crayon::Text(c, rng, text, x, y, h, TextInk(h, col));
 }
 
@@ -199,10 +205,12 @@ PQ_ASSET("quickplay.png", 240, 150) {
   Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFFFFF1B8), CrayonOrange(), 16);
   // Two crayons racing, with speed lines, and a lightning bolt, all in the lower part: the versus menu
   // writes its quick-play text over the upper part.
-  for (int i = 0; i < 4; ++i) crayon::Line(c, rng, Pt{20, 88.0 + i * 14}, Pt{60, 88.0 + i * 14}, Ink(3, CrayonOrange()));
+  for (int i = 0; i < 4; ++i)
+    crayon::Line(c, rng, Pt{20, 88.0 + i * 14}, Pt{60, 88.0 + i * 14}, Ink(3, CrayonOrange()));
   Buddy(c, rng, 100, 138, 64, CrayonRed().Shade(1.5), 1);
   Buddy(c, rng, 150, 138, 64, CrayonBlue().Shade(1.5), 1);
-  crayon::Shape(c, rng, {{200, 72}, {188, 98}, {200, 98}, {192, 136}, {222, 92}, {207, 92}, {216, 72}}, Wax(CrayonYellow()), Ink(2.4));
+  crayon::Shape(c, rng, {{200, 72}, {188, 98}, {200, 98}, {192, 136}, {222, 92}, {207, 92}, {216, 72}},
+                Wax(CrayonYellow()), Ink(2.4));
 }
 
 PQ_ASSET("custommatch.png", 260, 170) {
@@ -273,7 +281,8 @@ PQ_ASSET("kidnap.png", 800, 120) {
     Bebo(c, rng, x + 30, 50, 16, i == 0 ? CrayonPink() : i == 1 ? CrayonYellow() : Rgba::Hex(0xFF6AC0F0));
     Pen(c, rng, x, 112, 90, i == 1 ? CrayonRed() : InkDark(), 1, true);
   }
-  for (int i = 0; i < 5; ++i) crayon::Line(c, rng, Pt{40.0 + i * 8, 60.0 + i * 10}, Pt{110.0 + i * 8, 60.0 + i * 10}, Ink(2.5, CrayonOrange()));
+  for (int i = 0; i < 5; ++i)
+    crayon::Line(c, rng, Pt{40.0 + i * 8, 60.0 + i * 10}, Pt{110.0 + i * 8, 60.0 + i * 10}, Ink(2.5, CrayonOrange()));
 }
 
 // Zuzud, the second crayon, left behind and sad.
@@ -284,7 +293,8 @@ PQ_ASSET("zuzud_sad.png", 200, 160) {
   Buddy(c, rng, 100, 150, 130, CrayonBlue().Shade(1.5), 4);
   // Tears.
   for (int s = -1; s <= 1; s += 2)
-    crayon::FillPolygon(c, rng, {{103 + s * 6.6, 76}, {103 + s * 9.0, 86}, {103 + s * 6.6, 89}, {103 + s * 4.2, 86}}, Wax(SkyBlue()));
+    crayon::FillPolygon(c, rng, {{103 + s * 6.6, 76}, {103 + s * 9.0, 86}, {103 + s * 6.6, 89}, {103 + s * 4.2, 86}},
+                        Wax(SkyBlue()));
   crayon::TextCentered(c, rng, "HELP!", 150, 12, 18, TextInk(18, CrayonRed()));
 }
 

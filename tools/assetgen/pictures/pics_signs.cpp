@@ -2,11 +2,11 @@
 // above the overworld's door signs (64 x 64, at the sign's (26, -60)).
 //
 // Text signs keep their board plain and light where the game writes into (12, 10)-(112, 120).
+#include <cmath>
+
 #include "kit/registry.h"
 #include "pictures/art.h"
 #include "pictures/worlds.h"
-
-#include <cmath>
 
 namespace assetgen {
 namespace {
@@ -71,12 +71,34 @@ struct Sign {
 // Every hint sign: a text board, or a picture board with what the hint is about.
 const Sign kSigns[] = {
     {"hint_blank.png", [](Canvas& c, Rng& r) { TextBoard(c, r); }},
-    {"hint_level_draw.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); }},
-    {"hint_level_draw_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, true); BeatenStar(c, r); }},
-    {"hint_level_draw_no.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); }},
-    {"hint_draw_no_beat.png", [](Canvas& c, Rng& r) { TextBoard(c, r); DrawBadge(c, r, false); BeatenStar(c, r); }},
+    {"hint_level_draw.png",
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r);
+       DrawBadge(c, r, true);
+     }},
+    {"hint_level_draw_beat.png",
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r);
+       DrawBadge(c, r, true);
+       BeatenStar(c, r);
+     }},
+    {"hint_level_draw_no.png",
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r);
+       DrawBadge(c, r, false);
+     }},
+    {"hint_draw_no_beat.png",
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r);
+       DrawBadge(c, r, false);
+       BeatenStar(c, r);
+     }},
     {"hint_draw_no_beatdesert.png",
-     [](Canvas& c, Rng& r) { TextBoard(c, r, Rgba::Hex(0xFFF8E2B0)); DrawBadge(c, r, false); BeatenStar(c, r); }},
+     [](Canvas& c, Rng& r) {
+       TextBoard(c, r, Rgba::Hex(0xFFF8E2B0));
+       DrawBadge(c, r, false);
+       BeatenStar(c, r);
+     }},
     {"hint_question.png",
      [](Canvas& c, Rng& r) {
        TextBoard(c, r);
@@ -115,14 +137,46 @@ const Sign kSigns[] = {
        Arrow(c, r, Pt{88, 92}, Pt{88, 40}, Ink(4.5, CrayonGreen()), 12);
        Arrow(c, r, Pt{88, 56}, Pt{88, 14}, Ink(4.5, CrayonGreen()), 12);
      }},
-    {"hint_up.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 2, CrayonGreen()); }},
-    {"hint_down.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 2, CrayonGreen()); }},
-    {"hint_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi, CrayonGreen()); }},
-    {"hint_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 0, CrayonGreen()); }},
-    {"hint_up_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -3 * kPi / 4, CrayonGreen()); }},
-    {"hint_up_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, -kPi / 4, CrayonGreen()); }},
-    {"hint_down_left.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, 3 * kPi / 4, CrayonGreen()); }},
-    {"hint_down_right.png", [](Canvas& c, Rng& r) { PictureBoard(c, r); BigArrow(c, r, kPi / 4, CrayonGreen()); }},
+    {"hint_up.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, -kPi / 2, CrayonGreen());
+     }},
+    {"hint_down.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, kPi / 2, CrayonGreen());
+     }},
+    {"hint_left.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, kPi, CrayonGreen());
+     }},
+    {"hint_right.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, 0, CrayonGreen());
+     }},
+    {"hint_up_left.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, -3 * kPi / 4, CrayonGreen());
+     }},
+    {"hint_up_right.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, -kPi / 4, CrayonGreen());
+     }},
+    {"hint_down_left.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, 3 * kPi / 4, CrayonGreen());
+     }},
+    {"hint_down_right.png",
+     [](Canvas& c, Rng& r) {
+       PictureBoard(c, r);
+       BigArrow(c, r, kPi / 4, CrayonGreen());
+     }},
     {"hint_no_draw.png",
      [](Canvas& c, Rng& r) {
        PictureBoard(c, r);

@@ -30,13 +30,13 @@
 // Variant floor tops share the plain top's shape (type 3): 226 carries small flowers (or the
 // world's equivalent) in its surface band and a pebble below, 227 roots hanging from the band.
 // Details keep 2 px clear of the cell border, so variants join their neighbours seamlessly.
+#include <cmath>
+#include <memory>
+
 #include "kit/registry.h"
 #include "levelsrc/tiles.h"
 #include "pictures/tile_shapes.h"
 #include "pictures/worlds.h"
-
-#include <cmath>
-#include <memory>
 
 namespace assetgen {
 namespace {
@@ -91,7 +91,8 @@ std::unique_ptr<Canvas> MakeGroundFill(Rng& rng, const WorldLook& w) {
   if (w.cap_kind == CapKind::kPencil) {
     // Notebook paper: ruled lines and a margin-free grain.
     for (int y = 4; y < kCell; y += 8)
-      PeriodicPolyline(*c, rng, {{0, y + 0.5}, {32, y + 0.5}}, false, Soft(Rgba::Hex(0xFF9DB6D8).WithAlpha(0.8), 1.2, 0.3));
+      PeriodicPolyline(*c, rng, {{0, y + 0.5}, {32, y + 0.5}}, false,
+                       Soft(Rgba::Hex(0xFF9DB6D8).WithAlpha(0.8), 1.2, 0.3));
   } else if (w.cap_kind == CapKind::kCandy && w.key == "hub") {
     // Cardboard: faint corrugation.
     for (int x = 2; x < kCell; x += 6)
@@ -207,11 +208,16 @@ struct CapBand {
 
 CapBand BandOf(CapKind kind) {
   switch (kind) {
-    case CapKind::kSnow: return {9, 2.2};
-    case CapKind::kSand: return {6, 0.8};
-    case CapKind::kPencil: return {4, 0.4};
-    case CapKind::kCandy: return {6, 0.3};
-    case CapKind::kGrass: break;
+    case CapKind::kSnow:
+      return {9, 2.2};
+    case CapKind::kSand:
+      return {6, 0.8};
+    case CapKind::kPencil:
+      return {4, 0.4};
+    case CapKind::kCandy:
+      return {6, 0.3};
+    case CapKind::kGrass:
+      break;
   }
   return {7, 1.2};
 }
@@ -243,7 +249,8 @@ void GrassBlades(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, dou
   for (double x = -1; x < 33; x += rng.Range(1.6, 2.6)) {
     const double y = LineY(e, x) + thickness + wave(x) + 1;
     const double h = rng.Range(4, thickness + 1);
-    crayon::Line(c, rng, Pt{x, y}, Pt{x + rng.Range(-1.5, 1.5), y - h}, Soft(rng.Chance(0.5) ? w.cap_dark : w.cap_light, 1.3, 0.3));
+    crayon::Line(c, rng, Pt{x, y}, Pt{x + rng.Range(-1.5, 1.5), y - h},
+                 Soft(rng.Chance(0.5) ? w.cap_dark : w.cap_light, 1.3, 0.3));
   }
 }
 
@@ -258,8 +265,10 @@ void SandGrains(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, doub
 
 void CandyStripes(Canvas& c, const TileEdge& e, const WorldLook& w, double thickness) {
   for (double x = -8; x < 40; x += 8) {
-    std::vector<Pt> stripe = {{x, LineY(e, x) - 1}, {x + 4, LineY(e, x + 4) - 1},
-                              {x + 1, LineY(e, x + 1) + thickness + 1}, {x - 3, LineY(e, x - 3) + thickness + 1}};
+    std::vector<Pt> stripe = {{x, LineY(e, x) - 1},
+                              {x + 4, LineY(e, x + 4) - 1},
+                              {x + 1, LineY(e, x + 1) + thickness + 1},
+                              {x - 3, LineY(e, x - 3) + thickness + 1}};
     c.SetSource(w.cap_light);
     crayon::AddPath(c.cr(), stripe, true);
     cairo_fill(c.cr());
@@ -283,13 +292,20 @@ void CapTexture(Canvas& c, Rng& rng, const TileEdge& e, const WorldLook& w, doub
         GrassBlades(c, rng, e, w, thickness, wave);
       }
       break;
-    case CapKind::kSand: SandGrains(c, rng, e, w, thickness); break;
-    case CapKind::kSnow: crayon::Polyline(c, rng, BandLine(e, thickness, wave, -2.5), false, Soft(w.cap_dark, 2.5, 0.4)); break;
+    case CapKind::kSand:
+      SandGrains(c, rng, e, w, thickness);
+      break;
+    case CapKind::kSnow:
+      crayon::Polyline(c, rng, BandLine(e, thickness, wave, -2.5), false, Soft(w.cap_dark, 2.5, 0.4));
+      break;
     case CapKind::kPencil:
       for (double x = -2; x < 34; x += 3)
-        crayon::Line(c, rng, Pt{x, LineY(e, x) + thickness + 1}, Pt{x + 3, LineY(e, x + 3) - 1}, Soft(w.cap_dark, 1.0, 0.5));
+        crayon::Line(c, rng, Pt{x, LineY(e, x) + thickness + 1}, Pt{x + 3, LineY(e, x + 3) - 1},
+                     Soft(w.cap_dark, 1.0, 0.5));
       break;
-    case CapKind::kCandy: CandyStripes(c, e, w, thickness); break;
+    case CapKind::kCandy:
+      CandyStripes(c, e, w, thickness);
+      break;
   }
 }
 
@@ -387,8 +403,9 @@ void Tuft(Canvas& c, Rng& rng, const WorldLook& w, double x, double base, int bl
   for (int i = 0; i < blades; ++i) {
     const double bx = x + i * 2.2 + rng.Range(-0.6, 0.6);
     const double lean = (i - blades / 2.0) * 1.3;
-    crayon::Polyline(c, rng, {{bx, base}, {bx + lean * 0.5, base - height * 0.6}, {bx + lean, base - height * rng.Range(0.8, 1.1)}},
-                     false, Soft(rng.Chance(0.5) ? w.cap : w.cap_dark, 1.6, 0.3));
+    crayon::Polyline(
+        c, rng, {{bx, base}, {bx + lean * 0.5, base - height * 0.6}, {bx + lean, base - height * rng.Range(0.8, 1.1)}},
+        false, Soft(rng.Chance(0.5) ? w.cap : w.cap_dark, 1.6, 0.3));
   }
 }
 
@@ -411,7 +428,8 @@ void Cloud(Canvas& c, Rng& rng, double cx, double cy, bool left) {
   FillStyle f = Wax(Rgba::Hex(0xFFFFFFFF));
   const StrokeStyle s = Soft(Rgba::Hex(0xFF9AB0C8), 1.6);
   const double dir = left ? 1 : -1;
-  const std::vector<crayon::Puff> puffs = {{cx + dir * 6, cy - 2, 9, 8}, {cx - dir * 4, cy - 6, 9, 8}, {cx - dir * 14, cy, 9, 8}};
+  const std::vector<crayon::Puff> puffs = {
+      {cx + dir * 6, cy - 2, 9, 8}, {cx - dir * 4, cy - 6, 9, 8}, {cx - dir * 14, cy, 9, 8}};
   for (const crayon::Puff& b : puffs) crayon::FillEllipse(c, rng, b.cx, b.cy, b.rx, b.ry, f);
   crayon::UnionOutline(c, rng, puffs, s);
 }
@@ -444,7 +462,8 @@ void ArrowSign(Canvas& c, Rng& rng, const WorldLook& w, bool right) {
   crayon::Shape(c, rng, board, Wax(wood), Ink(w, 1.6));
   const double d = right ? 1 : -1;
   crayon::Line(c, rng, Pt{16 - d * 8, 11}, Pt{16 + d * 6, 11}, Soft(Rgba::Hex(0xFFC0302A), 2.0));
-  crayon::Polyline(c, rng, {{16 + d * 2, 8}, {16 + d * 6, 11}, {16 + d * 2, 14}}, false, Soft(Rgba::Hex(0xFFC0302A), 2.0));
+  crayon::Polyline(c, rng, {{16 + d * 2, 8}, {16 + d * 6, 11}, {16 + d * 2, 14}}, false,
+                   Soft(Rgba::Hex(0xFFC0302A), 2.0));
 }
 
 void Sparkle(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& col) {
@@ -457,14 +476,13 @@ void Sparkle(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& co
 
 void Fringe(Canvas& c, Rng& rng, const WorldLook& w, double spacing) {
   if (w.cap_kind == CapKind::kSnow) {
-    for (double x = 2; x < 32; x += spacing * 2.5)
-      crayon::FillEllipse(c, rng, x, 31, spacing * 1.4, 3.5, Wax(w.cap));
+    for (double x = 2; x < 32; x += spacing * 2.5) crayon::FillEllipse(c, rng, x, 31, spacing * 1.4, 3.5, Wax(w.cap));
     return;
   }
   for (double x = 1; x < 32; x += spacing * rng.Range(0.8, 1.2)) {
     const double h = rng.Range(4, 9);
-    crayon::Polyline(c, rng, {{x, 32.5}, {x + rng.Range(-1, 1), 32 - h * 0.6}, {x + rng.Range(-2.5, 2.5), 32 - h}}, false,
-                     Soft(rng.Chance(0.5) ? w.cap : w.cap_dark, 1.6, 0.3));
+    crayon::Polyline(c, rng, {{x, 32.5}, {x + rng.Range(-1, 1), 32 - h * 0.6}, {x + rng.Range(-2.5, 2.5), 32 - h}},
+                     false, Soft(rng.Chance(0.5) ? w.cap : w.cap_dark, 1.6, 0.3));
   }
 }
 
@@ -480,7 +498,8 @@ void Pebble(Canvas& c, Rng& rng, const WorldLook& w, double cx, double cy, doubl
 // Roots hanging down from the surface band.
 void Roots(Canvas& c, Rng& rng, const WorldLook& w, double x, double y0, double len) {
   const StrokeStyle root = Soft(w.ground_dark.Shade(0.75), 1.6);
-  crayon::Polyline(c, rng, {{x, y0}, {x - 2, y0 + len * 0.4}, {x + 1, y0 + len * 0.75}, {x - 1, y0 + len}}, false, root);
+  crayon::Polyline(c, rng, {{x, y0}, {x - 2, y0 + len * 0.4}, {x + 1, y0 + len * 0.75}, {x - 1, y0 + len}}, false,
+                   root);
   crayon::Polyline(c, rng, {{x - 2, y0 + len * 0.4}, {x + 5, y0 + len * 0.6}, {x + 7, y0 + len * 0.85}}, false,
                    Soft(w.ground_dark.Shade(0.75), 1.1));
 }
@@ -508,18 +527,22 @@ void DrawTopVariant(Canvas& c, Rng& rng, int type, const WorldLook& w) {
           cairo_fill(cr);
           break;
         case CapKind::kSand:
-          crayon::Shape(c, rng, {{x - 2.5, y + 1.5}, {x, y - 1.5}, {x + 2.5, y + 1.5}}, Wax(Rgba::Hex(0xFFF4C8B0)), Ink(w, 0.9));
+          crayon::Shape(c, rng, {{x - 2.5, y + 1.5}, {x, y - 1.5}, {x + 2.5, y + 1.5}}, Wax(Rgba::Hex(0xFFF4C8B0)),
+                        Ink(w, 0.9));
           break;
         case CapKind::kSnow:
           crayon::Line(c, rng, Pt{x - 2, y}, Pt{x + 2, y}, Soft(Rgba::Hex(0xFF9CC4F0), 1.0));
           crayon::Line(c, rng, Pt{x, y - 2}, Pt{x, y + 2}, Soft(Rgba::Hex(0xFF9CC4F0), 1.0));
           break;
         case CapKind::kPencil:
-          crayon::Polyline(c, rng, {{x - 2, y + 1}, {x, y - 1.5}, {x + 2, y + 1}, {x - 2.2, y - 0.5}, {x + 2.2, y - 0.5}, {x - 2, y + 1}},
-                           false, Soft(Accent(w), 0.9));
+          crayon::Polyline(
+              c, rng,
+              {{x - 2, y + 1}, {x, y - 1.5}, {x + 2, y + 1}, {x - 2.2, y - 0.5}, {x + 2.2, y - 0.5}, {x - 2, y + 1}},
+              false, Soft(Accent(w), 0.9));
           break;
         case CapKind::kCandy:
-          crayon::Line(c, rng, Pt{x - 1.5, y + 1}, Pt{x + 1.5, y - 1}, Soft(i == 1 ? Rgba::Hex(0xFF6AC0F0) : Rgba::Hex(0xFFFFFFFF), 1.4));
+          crayon::Line(c, rng, Pt{x - 1.5, y + 1}, Pt{x + 1.5, y - 1},
+                       Soft(i == 1 ? Rgba::Hex(0xFF6AC0F0) : Rgba::Hex(0xFFFFFFFF), 1.4));
           break;
       }
     }
@@ -575,8 +598,8 @@ void GroundFossil(const Deco& d) {
   } else if (d.w.key == "snow") {
     for (int i = 0; i < 3; ++i) {
       const double a = i * kPi / 3;
-      crayon::Line(c, rng, Pt{16 - std::cos(a) * 7, 16 - std::sin(a) * 7}, Pt{16 + std::cos(a) * 7, 16 + std::sin(a) * 7},
-                   Soft(Rgba::Hex(0xFFD8F0FF), 1.6));
+      crayon::Line(c, rng, Pt{16 - std::cos(a) * 7, 16 - std::sin(a) * 7},
+                   Pt{16 + std::cos(a) * 7, 16 + std::sin(a) * 7}, Soft(Rgba::Hex(0xFFD8F0FF), 1.6));
     }
   } else {
     std::vector<Pt> spiral;
@@ -697,14 +720,16 @@ void Hanging(const Deco& d) {
   }
   crayon::Polyline(c, rng, {{10, 0}, {12, 10}, {9, 20}, {12, 30}}, false, Soft(d.w.cap_dark, 2.2));
   crayon::Polyline(c, rng, {{22, 0}, {20, 8}, {23, 16}}, false, Soft(d.w.cap_dark, 2.0));
-  for (int i = 0; i < 5; ++i) crayon::FillEllipse(c, rng, rng.Chance(0.5) ? 11 : 21, rng.Range(4, 24), 2.6, 1.6, Wax(d.w.cap));
+  for (int i = 0; i < 5; ++i)
+    crayon::FillEllipse(c, rng, rng.Chance(0.5) ? 11 : 21, rng.Range(4, 24), 2.6, 1.6, Wax(d.w.cap));
 }
 
 void Ladder(const Deco& d) {
   const StrokeStyle rail = Soft(Rgba::Hex(0xFF8A5A2E), 2.6);
   crayon::Line(d.c, d.rng, Pt{8, -2}, Pt{8, 34}, rail);
   crayon::Line(d.c, d.rng, Pt{24, -2}, Pt{24, 34}, rail);
-  for (int y = 4; y < 32; y += 9) crayon::Line(d.c, d.rng, Pt{8, y + 0.0}, Pt{24, y + 0.0}, Soft(Rgba::Hex(0xFFA8743E), 2.2));
+  for (int y = 4; y < 32; y += 9)
+    crayon::Line(d.c, d.rng, Pt{8, y + 0.0}, Pt{24, y + 0.0}, Soft(Rgba::Hex(0xFFA8743E), 2.2));
 }
 
 void Lamp(const Deco& d) {

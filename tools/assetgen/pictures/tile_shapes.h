@@ -3,9 +3,9 @@
 // and walls get their crayon rims).
 #pragma once
 
-#include "kit/crayon.h"
-
 #include <vector>
+
+#include "kit/crayon.h"
 
 namespace assetgen {
 

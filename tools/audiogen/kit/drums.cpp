@@ -22,8 +22,8 @@ void Tail(std::vector<float>& v) {
   for (size_t i = 0; i < n; ++i) v[v.size() - 1 - i] *= static_cast<float>(i) / n;
 }
 
-std::vector<float> Tone(double seconds, double startHz, double endHz, double sweepTau, double tau,
-                        double noiseAmt, double noiseHz, Rng& rng) {
+std::vector<float> Tone(double seconds, double startHz, double endHz, double sweepTau, double tau, double noiseAmt,
+                        double noiseHz, Rng& rng) {
   std::vector<float> out(Frames(seconds));
   double phase = 0.0;
   Svf nf;
@@ -141,7 +141,7 @@ const DrumVoice kDrums[] = {
        return Layered(std::move(body), Metal(0.4, 3200.0 * k, 0.1, rng), 0.4);
      }},
     {0.72f, [](double, Rng& rng) { return Noise(0.09, 0.025, 5000.0, 12000.0, rng); }},  // Shaker
-    {0.6f,  // Tambourine
+    {0.6f,                                                                               // Tambourine
      [](double k, Rng& rng) {
        auto body = Noise(0.22, 0.06, 6000.0, 14000.0, rng);
        return Layered(std::move(body), Metal(0.22, 4100.0 * k, 0.07, rng), 0.6);
@@ -157,11 +157,15 @@ const DrumVoice kDrums[] = {
        return Layered(std::move(body), Noise(0.7, 0.08, 6000.0, 13000.0, rng), 0.3);
      }},
     {0.49f, [](double k, Rng& rng) { return Tone(0.45, 140.0 * k, 95.0 * k, 0.05, 0.16, 0.2, 800.0, rng); }},  // TomLow
-    {0.51f, [](double k, Rng& rng) { return Tone(0.35, 240.0 * k, 170.0 * k, 0.04, 0.12, 0.2, 1200.0, rng); }},  // TomHigh
-    {0.7f, [](double k, Rng& rng) { return Tone(0.08, 1150.0 * k, 1000.0 * k, 0.01, 0.018, 0.1, 2500.0, rng); }},  // Woodblock
-    {0.97f, [](double k, Rng& rng) { return Tone(0.05, 2600.0 * k, 2400.0 * k, 0.005, 0.008, 0.3, 5000.0, rng); }},  // Tick
-    {0.8f, [](double k, Rng& rng) { return Tone(0.06, 1700.0 * k, 1500.0 * k, 0.005, 0.011, 0.3, 3500.0, rng); }},  // Tock
-    {0.5f, [](double k, Rng& rng) { return Tone(0.5, 120.0 * k, 85.0 * k, 0.04, 0.2, 0.1, 600.0, rng); }},  // Doum
+    {0.51f,
+     [](double k, Rng& rng) { return Tone(0.35, 240.0 * k, 170.0 * k, 0.04, 0.12, 0.2, 1200.0, rng); }},  // TomHigh
+    {0.7f, [](double k,
+              Rng& rng) { return Tone(0.08, 1150.0 * k, 1000.0 * k, 0.01, 0.018, 0.1, 2500.0, rng); }},  // Woodblock
+    {0.97f,
+     [](double k, Rng& rng) { return Tone(0.05, 2600.0 * k, 2400.0 * k, 0.005, 0.008, 0.3, 5000.0, rng); }},  // Tick
+    {0.8f,
+     [](double k, Rng& rng) { return Tone(0.06, 1700.0 * k, 1500.0 * k, 0.005, 0.011, 0.3, 3500.0, rng); }},     // Tock
+    {0.5f, [](double k, Rng& rng) { return Tone(0.5, 120.0 * k, 85.0 * k, 0.04, 0.2, 0.1, 600.0, rng); }},       // Doum
     {0.66f, [](double k, Rng& rng) { return Tone(0.12, 620.0 * k, 560.0 * k, 0.01, 0.03, 0.6, 3000.0, rng); }},  // Tek
     {0.57f, SleighBell},
     {0.41f,  // Timpani
@@ -169,7 +173,8 @@ const DrumVoice kDrums[] = {
        auto body = Tone(1.4, 105.0 * k, 98.0 * k, 0.05, 0.55, 0.15, 400.0, rng);
        return Layered(std::move(body), Tone(1.4, 105.0 * 1.5 * k, 98.0 * 1.5 * k, 0.05, 0.35, 0.0, 400.0, rng), 0.35);
      }},
-    {0.82f, [](double k, Rng& rng) { return Tone(0.06, 1800.0 * k, 1700.0 * k, 0.005, 0.01, 1.0, 4000.0, rng); }},  // Rim
+    {0.82f,
+     [](double k, Rng& rng) { return Tone(0.06, 1800.0 * k, 1700.0 * k, 0.005, 0.01, 1.0, 4000.0, rng); }},  // Rim
 };
 static_assert(sizeof(kDrums) / sizeof(kDrums[0]) == static_cast<size_t>(Drum::Rim) + 1, "one voice per drum");
 

@@ -8,7 +8,7 @@ namespace audiogen {
 enum class Drum {
   Kick,
   Snare,
-  Brush,      // soft snare for quiet tracks
+  Brush,  // soft snare for quiet tracks
   Clap,
   HatClosed,
   HatOpen,
@@ -19,10 +19,10 @@ enum class Drum {
   TomLow,
   TomHigh,
   Woodblock,
-  Tick,       // clock tick
-  Tock,       // the lower half of a tick-tock
-  Doum,       // goblet drum, deep stroke
-  Tek,        // goblet drum, rim stroke
+  Tick,  // clock tick
+  Tock,  // the lower half of a tick-tock
+  Doum,  // goblet drum, deep stroke
+  Tek,   // goblet drum, rim stroke
   SleighBell,
   Timpani,
   Rim,

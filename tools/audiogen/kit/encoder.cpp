@@ -116,8 +116,8 @@ bool WriteMp3(const std::string& path, const Buffer& b, int channels, int kbps, 
   for (size_t pos = 0; pos < frames; pos += block) {
     const int n = static_cast<int>(std::min(block, frames - pos));
     chunk.resize(static_cast<size_t>(1.25 * n + 7200));
-    int got = lame_encode_buffer_ieee_float(lame, left + pos, right + pos, n, chunk.data(),
-                                            static_cast<int>(chunk.size()));
+    int got =
+        lame_encode_buffer_ieee_float(lame, left + pos, right + pos, n, chunk.data(), static_cast<int>(chunk.size()));
     if (got < 0) {
       lame_close(lame);
       error = "lame encode failed";

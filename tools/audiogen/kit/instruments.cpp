@@ -179,10 +179,18 @@ std::vector<float> RenderNote(const Patch& patch, const NoteEvent& note, uint64_
   std::vector<float> out(Frames(patch.env.Length(gate)), 0.0f);
   Rng rng(seed);
   switch (patch.kind) {
-    case PatchKind::Subtractive: RenderSubtractive(patch, note, gate, out, rng); break;
-    case PatchKind::Additive: RenderAdditive(patch, note, gate, out, rng); break;
-    case PatchKind::Fm: RenderFm(patch, note, gate, out, rng); break;
-    case PatchKind::Breath: RenderBreath(patch, note, gate, out, rng); break;
+    case PatchKind::Subtractive:
+      RenderSubtractive(patch, note, gate, out, rng);
+      break;
+    case PatchKind::Additive:
+      RenderAdditive(patch, note, gate, out, rng);
+      break;
+    case PatchKind::Fm:
+      RenderFm(patch, note, gate, out, rng);
+      break;
+    case PatchKind::Breath:
+      RenderBreath(patch, note, gate, out, rng);
+      break;
   }
   const float g = static_cast<float>(patch.gain * note.velocity);
   for (float& s : out) s *= g;

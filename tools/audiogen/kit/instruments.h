@@ -8,9 +8,9 @@
 namespace audiogen {
 
 struct NoteEvent {
-  double start = 0.0;   // seconds from the start of the track
-  double gate = 0.25;   // seconds the key is held
-  double midi = 60.0;   // pitch, fractional allowed
+  double start = 0.0;  // seconds from the start of the track
+  double gate = 0.25;  // seconds the key is held
+  double midi = 60.0;  // pitch, fractional allowed
   float velocity = 0.8f;
   double slideFrom = 0.0;  // semitones the note glides in from (0 = none)
 };

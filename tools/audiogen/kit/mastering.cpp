@@ -108,7 +108,8 @@ double Limit(Buffer& b, double ceiling, bool loop) {
 
 void TrimSilence(Buffer& b, double floorDb) {
   double peak = 0.0;
-  for (size_t i = 0; i < b.Frames(); ++i) peak = std::max<double>(peak, std::max(std::fabs(b.left[i]), std::fabs(b.right[i])));
+  for (size_t i = 0; i < b.Frames(); ++i)
+    peak = std::max<double>(peak, std::max(std::fabs(b.left[i]), std::fabs(b.right[i])));
   const double floor = peak * FromDb(floorDb);
   size_t last = b.Frames();
   while (last > 0 && std::fabs(b.left[last - 1]) < floor && std::fabs(b.right[last - 1]) < floor) --last;
@@ -177,7 +178,8 @@ double Loudness(const Buffer& b, double blockSeconds) {
 
 double PeakDb(const Buffer& b) {
   double peak = 0.0;
-  for (size_t i = 0; i < b.Frames(); ++i) peak = std::max<double>(peak, std::max(std::fabs(b.left[i]), std::fabs(b.right[i])));
+  for (size_t i = 0; i < b.Frames(); ++i)
+    peak = std::max<double>(peak, std::max(std::fabs(b.left[i]), std::fabs(b.right[i])));
   return ToDb(peak);
 }
 

@@ -14,8 +14,8 @@ struct MasterSettings {
                               // first sample is not smeared by the MP3 coder into a click
   double fadeIn = 0.003;
   double fadeOut = 0.02;
-  double maxSeconds = 0.0;    // when > 0, the sound is cut (and faded) there
-  double trimDb = -66.0;      // a sound that ends is cut where it stays below this (re its peak)
+  double maxSeconds = 0.0;  // when > 0, the sound is cut (and faded) there
+  double trimDb = -66.0;    // a sound that ends is cut where it stays below this (re its peak)
 };
 
 // Gated RMS in dBFS: blocks quieter than 10 dB below the plain average are left out, as in

@@ -37,14 +37,22 @@ std::vector<std::string> Words(const std::string& text) {
 
 int PitchClass(char letter) {
   switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    case 'b': return 11;
-    default: return -1;
+    case 'c':
+      return 0;
+    case 'd':
+      return 2;
+    case 'e':
+      return 4;
+    case 'f':
+      return 5;
+    case 'g':
+      return 7;
+    case 'a':
+      return 9;
+    case 'b':
+      return 11;
+    default:
+      return -1;
   }
 }
 
@@ -66,8 +74,8 @@ int NoteNumber(const std::string& name) {
   if (name[i] == '#') {
     ++pc;
     ++i;
-  } else if (name[i] == 'b' && i + 1 < name.size() && (std::isdigit(static_cast<unsigned char>(name[i + 1])) ||
-                                                       name[i + 1] == '-')) {
+  } else if (name[i] == 'b' && i + 1 < name.size() &&
+             (std::isdigit(static_cast<unsigned char>(name[i + 1])) || name[i + 1] == '-')) {
     --pc;
     ++i;
   }
@@ -102,24 +110,42 @@ Chord ParseChord(const std::string& name) {
   }
   c.root = 60 + (pc + 12) % 12;
   std::string q = body.substr(i);
-  if (q == "") c.tones = {0, 4, 7};
-  else if (q == "m") c.tones = {0, 3, 7};
-  else if (q == "7") c.tones = {0, 4, 7, 10};
-  else if (q == "m7") c.tones = {0, 3, 7, 10};
-  else if (q == "maj7") c.tones = {0, 4, 7, 11};
-  else if (q == "sus4") c.tones = {0, 5, 7};
-  else if (q == "sus2") c.tones = {0, 2, 7};
-  else if (q == "dim") c.tones = {0, 3, 6};
-  else if (q == "dim7") c.tones = {0, 3, 6, 9};
-  else if (q == "aug") c.tones = {0, 4, 8};
-  else if (q == "6") c.tones = {0, 4, 7, 9};
-  else if (q == "m6") c.tones = {0, 3, 7, 9};
-  else if (q == "add9") c.tones = {0, 4, 7, 14};
-  else if (q == "9") c.tones = {0, 4, 7, 10, 14};
-  else if (q == "m9") c.tones = {0, 3, 7, 10, 14};
-  else if (q == "7b9") c.tones = {0, 4, 7, 10, 13};
-  else if (q == "5") c.tones = {0, 7};
-  else throw std::runtime_error("bad chord quality " + name);
+  if (q == "")
+    c.tones = {0, 4, 7};
+  else if (q == "m")
+    c.tones = {0, 3, 7};
+  else if (q == "7")
+    c.tones = {0, 4, 7, 10};
+  else if (q == "m7")
+    c.tones = {0, 3, 7, 10};
+  else if (q == "maj7")
+    c.tones = {0, 4, 7, 11};
+  else if (q == "sus4")
+    c.tones = {0, 5, 7};
+  else if (q == "sus2")
+    c.tones = {0, 2, 7};
+  else if (q == "dim")
+    c.tones = {0, 3, 6};
+  else if (q == "dim7")
+    c.tones = {0, 3, 6, 9};
+  else if (q == "aug")
+    c.tones = {0, 4, 8};
+  else if (q == "6")
+    c.tones = {0, 4, 7, 9};
+  else if (q == "m6")
+    c.tones = {0, 3, 7, 9};
+  else if (q == "add9")
+    c.tones = {0, 4, 7, 14};
+  else if (q == "9")
+    c.tones = {0, 4, 7, 10, 14};
+  else if (q == "m9")
+    c.tones = {0, 3, 7, 10, 14};
+  else if (q == "7b9")
+    c.tones = {0, 4, 7, 10, 13};
+  else if (q == "5")
+    c.tones = {0, 7};
+  else
+    throw std::runtime_error("bad chord quality " + name);
   return c;
 }
 
@@ -185,8 +211,7 @@ Voice& Voice::Play(const std::string& notes) {
 
 // ---------------------------------------------------------------- DrumKit
 
-DrumKit& DrumKit::Pattern(Drum drum, const std::string& steps, double fromBar, double bars, float pan,
-                          double tune) {
+DrumKit& DrumKit::Pattern(Drum drum, const std::string& steps, double fromBar, double bars, float pan, double tune) {
   std::string p;
   for (char c : steps)
     if (c != ' ' && c != '|') p += c;
@@ -271,8 +296,7 @@ const ChordSpan* ChordAt(const std::vector<ChordSpan>& prog, double step) {
 // Runs a per-step pattern over a progression: `pitch` maps a pattern character and the chord to a
 // list of pitches (empty = not a note character).
 template <typename PitchFn>
-void RunPattern(Song& song, Voice& v, const std::vector<ChordSpan>& prog, const std::string& pattern,
-                PitchFn pitch) {
+void RunPattern(Song& song, Voice& v, const std::vector<ChordSpan>& prog, const std::string& pattern, PitchFn pitch) {
   if (prog.empty() || pattern.empty()) return;
   std::string p;
   for (char c : pattern)
@@ -342,13 +366,20 @@ void Song::Bass(Voice& v, const std::vector<ChordSpan>& prog, const std::string&
     const double root = 12 * (octave + 1) + ch.root % 12;
     auto tone = [&](size_t i, int fallback) { return i < ch.tones.size() ? ch.tones[i] : fallback; };
     switch (c) {
-      case 'R': return std::vector<double>{base};
-      case '5': return std::vector<double>{root + 7 - (root + 7 - base >= 12 ? 12 : 0)};
-      case '8': return std::vector<double>{base + 12};
-      case '3': return std::vector<double>{root + tone(1, 4)};
-      case '7': return std::vector<double>{root + tone(3, 10)};
-      case 'a': return std::vector<double>{12.0 * (octave + 1) + next.chord.BassPitchClass() - 1};
-      default: return std::vector<double>{};
+      case 'R':
+        return std::vector<double>{base};
+      case '5':
+        return std::vector<double>{root + 7 - (root + 7 - base >= 12 ? 12 : 0)};
+      case '8':
+        return std::vector<double>{base + 12};
+      case '3':
+        return std::vector<double>{root + tone(1, 4)};
+      case '7':
+        return std::vector<double>{root + tone(3, 10)};
+      case 'a':
+        return std::vector<double>{12.0 * (octave + 1) + next.chord.BassPitchClass() - 1};
+      default:
+        return std::vector<double>{};
     }
   });
 }

@@ -43,7 +43,7 @@ class Voice {
  public:
   Voice(Song* song, Patch patch, float gain, float pan, float reverb, float echo);
 
-  Voice& At(double bar);                // cursor to the start of a bar
+  Voice& At(double bar);  // cursor to the start of a bar
   Voice& AtStep(double step);
   Voice& Play(const std::string& notes);  // from the cursor; moves it on
   Voice& Rest(double steps);

@@ -227,8 +227,10 @@ std::vector<SoundJob> EffectJobs() {
       Effect("ClickOptions.mp3", ClickOptions, -3.0),
       Effect("ClickCredits.mp3", ClickCredits, -3.0, 0.8),
       Effect("ClickMulti.mp3", ClickMulti, -3.0, 0.7),
-      Effect("P1wins.mp3", [] { return Fanfare(1); }, 0.0, 3.4),
-      Effect("P2wins.mp3", [] { return Fanfare(2); }, 0.0, 3.8),
+      Effect(
+          "P1wins.mp3", [] { return Fanfare(1); }, 0.0, 3.4),
+      Effect(
+          "P2wins.mp3", [] { return Fanfare(2); }, 0.0, 3.8),
   };
 }
 

@@ -16,8 +16,7 @@ const char* kTitleB =
     "e5:3 g5:1 c6:4 | d6:3 c6:1 a5:4 | b5:3 a5:1 f#5:2 d5 | g5:4 e5 | "
     "e6:3 d6:1 c6:2 g5 | a5:3 g5:1 f#5:2 d5 | e5:2 g5 c6 e6 | d6:6 r:2";
 // The brother's answering line above the theme.
-const char* kTitleCounter =
-    "b5:4 d6 | e6 g5 | g5 c6 | c6 f#5 | g5 b5 | e6 b5 | c6 f#5 | b5:6 r:2";
+const char* kTitleCounter = "b5:4 d6 | e6 g5 | g5 c6 | c6 f#5 | g5 b5 | e6 b5 | c6 f#5 | b5:6 r:2";
 const char* kTitleChordsA = "G | Em | C | D | G | Em | Am D | G";
 const char* kTitleChordsB = "C | D | Bm | Em | C | D | Em C | D";
 
