@@ -183,20 +183,30 @@ PLUMQUILL_ROUTE(grass3, "grass3.xml.keys") {
       +1, [&] { return s.State() != states::kGrass3; }, 3600));
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }
-// Grass2: over the hills and the pit, over the pen on its block, along the conveyor once the chalk has
-// risen, the green crayon's jump onto the wall, the ledge above the big hill, and up the steps to the end.
+// Grass2: over the low hill and the pit, up the slopes to the plateau, by the ledge over the pit onto the
+// mesa, past the pen's block, over the mesa's hill to its high ledge, down the long slope to the shelf and
+// into the valley, along the conveyor once the chalk has risen, the green crayon's jump onto the wall, up
+// the big hill and its two ledges, down over the last pit and up the steps to the end.
 PLUMQUILL_ROUTE(grass2, "grass2.xml.keys") {
   s.Enter(states::kGrass2);
-  ROUTE_STEP(s.WalkTo(CellCentre(68)) && s.IdleUntil([&] { return s.Grounded(); }, 120));
-  ROUTE_STEP(WaitChalkBackUp(s, CellCentre(75), FloorY(19)));
-  ROUTE_STEP(s.WalkTo(CellCentre(84), 600, NoAutoJump()) && s.Feet() == FloorY(27));
-  ROUTE_STEP(JumpTo(s, CellCentre(88), 30) && s.Feet() == FloorY(20));
-  ROUTE_STEP(s.WalkTo(CellCentre(89), 600, NoAutoJump()) && JumpTo(s, CellCentre(93)) && s.Feet() == FloorY(23));
-  // The walk up the big hill may already hop onto the ledge above it.
-  ROUTE_STEP(s.WalkTo(CellCentre(108)) && s.IdleUntil([&] { return s.Grounded(); }, 120));
-  if (s.Feet() != FloorY(17)) ROUTE_STEP(s.Feet() == FloorY(21) && ClimbLedges(s, FloorY(17)));
-  ROUTE_STEP(s.Walk(
-      +1, [&] { return s.CentreX() >= CellCentre(117); }, 600, NoAutoJump()));
+  ROUTE_STEP(s.WalkTo(CellCentre(34)) && s.IdleUntil([&] { return s.Grounded(); }, 120) && s.Feet() == FloorY(19));
+  ROUTE_STEP(s.WalkTo(CellCentre(35), 600, NoAutoJump()) && JumpTo(s, CellCentre(38)) && s.Feet() == FloorY(15));
+  ROUTE_STEP(s.WalkTo(CellCentre(40), 600, NoAutoJump()) && JumpTo(s, CellCentre(44)) && s.Feet() == FloorY(12));
+  // The walk over the mesa's hill may already hop onto the high ledge above it.
+  ROUTE_STEP(s.WalkTo(CellCentre(59)) && s.IdleUntil([&] { return s.Grounded(); }, 120));
+  if (s.Feet() != FloorY(5)) ROUTE_STEP(s.Feet() == FloorY(9) && ClimbLedges(s, FloorY(5)));
+  ROUTE_STEP(s.WalkTo(CellCentre(75), 3600, NoAutoJump()) && s.Feet() == FloorY(19));
+  ROUTE_STEP(s.WalkTo(CellCentre(80), 600, NoAutoJump()) && s.IdleUntil([&] { return s.Grounded(); }, 120) &&
+             s.Feet() == FloorY(27));
+  ROUTE_STEP(WaitChalkBackUp(s, CellCentre(86), FloorY(20)));
+  ROUTE_STEP(s.WalkTo(CellCentre(94), 600, NoAutoJump()) && s.Feet() == FloorY(27));
+  ROUTE_STEP(JumpTo(s, CellCentre(97), 30) && s.Feet() == FloorY(20));
+  // The walk up the big hill may hop onto the ledge above its top as well.
+  ROUTE_STEP(s.WalkTo(CellCentre(111)) && s.IdleUntil([&] { return s.Grounded(); }, 120));
+  if (s.Feet() != FloorY(10)) ROUTE_STEP(s.Feet() == FloorY(14) && ClimbLedges(s, FloorY(10)));
+  ROUTE_STEP(s.WalkTo(CellCentre(109), 600, NoAutoJump()) && JumpTo(s, CellCentre(105)) && s.Feet() == FloorY(6));
+  ROUTE_STEP(s.WalkTo(CellCentre(118), 600, NoAutoJump()));
+  ROUTE_STEP(s.WalkTo(CellCentre(131)) && s.IdleUntil([&] { return s.Grounded(); }, 120) && s.Feet() == FloorY(24));
   ROUTE_STEP(s.Walk(
       +1, [&] { return s.State() != states::kGrass2; }, 3600));
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
