@@ -118,6 +118,30 @@ TEST_F(LevelConverterTest, LongFloorsMixInTheVariantCells) {
   EXPECT_GT(inside[216] + inside[217] + inside[218] + inside[219], 0);
 }
 
+// A hill's slopes and inside, placed as tiles, join the ground beside and below them without a seam:
+// the ground there draws no edge towards them.
+TEST_F(LevelConverterTest, GroundBesideASlopeDrawsNoSeam) {
+  const std::string source =
+      "file s.xml\ntileset a.png\nbackground b.png\nmusic c.mp3\nlegend # solid\nlegend . open\n"
+      "legend / tile 10\nlegend \\ tile 11\nlegend i tile 100\nlegend P Player\nmap\n"
+      "#P......#\n"
+      "#../##\\.#\n"
+      "#./i##i\\#\n"
+      "#########\n"
+      "end\n";
+  ASSERT_EQ(Convert(source, "s.xml"), 0);
+  cLevelFile level;
+  ASSERT_EQ(ReadLevelText(ReadAll(dir + "/s.xml"), level), eLevelFileResult::kOk);
+  auto at = [&](int x, int y) { return level.backgroundLayer[static_cast<std::size_t>(y) * 9 + x]; };
+  auto inside = [](int t) { return t == 100 || (t >= 216 && t <= 219); };
+  auto top = [](int t) { return t == 3 || t == 226 || t == 227; };
+  EXPECT_TRUE(top(at(4, 1))) << at(4, 1);  // right of the rising slope
+  EXPECT_TRUE(top(at(5, 1))) << at(5, 1);  // left of the falling one
+  EXPECT_TRUE(inside(at(4, 2)) && inside(at(5, 2))) << at(4, 2) << " " << at(5, 2);
+  EXPECT_TRUE(inside(at(3, 3)) && inside(at(6, 3))) << at(3, 3) << " " << at(6, 3);  // under the insides
+  EXPECT_TRUE(top(at(1, 3))) << at(1, 3);  // the open floor still has its surface
+}
+
 // A source the converter cannot make sense of writes nothing and fails.
 TEST_F(LevelConverterTest, RefusesBrokenSources) {
   const std::string head = "file x.xml\ntileset a.png\nbackground b.png\nmusic c.mp3\nlegend # solid\n";

@@ -189,6 +189,7 @@ PLUMQUILL_ROUTE(grass3, "grass3.xml.keys") {
 // the big hill and its two ledges, down over the last pit and up the steps to the end.
 PLUMQUILL_ROUTE(grass2, "grass2.xml.keys") {
   s.Enter(states::kGrass2);
+  ROUTE_STEP(s.WalkTo(CellCentre(20)) && s.WalkTo(CellCentre(24), 600, NoAutoJump()) && s.Feet() == FloorY(23));
   ROUTE_STEP(s.WalkTo(CellCentre(34)) && s.IdleUntil([&] { return s.Grounded(); }, 120) && s.Feet() == FloorY(19));
   ROUTE_STEP(s.WalkTo(CellCentre(35), 600, NoAutoJump()) && JumpTo(s, CellCentre(38)) && s.Feet() == FloorY(15));
   ROUTE_STEP(s.WalkTo(CellCentre(40), 600, NoAutoJump()) && JumpTo(s, CellCentre(44)) && s.Feet() == FloorY(12));

@@ -66,9 +66,14 @@ class Converter {
 
   // Solid for autotiling: ground and block masses; outside the map counts as solid, so the level's
   // border needs no edges facing outwards.
+  // Slopes and the ground's inside placed as tiles count too, so a mass beside a hill draws no seam.
   bool Solid(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_W || y >= m_H) return true;
     const Cell k = m_S.KindAt(x, y);
+    if (k == Cell::kTile) {
+      const int tile = m_S.LegendAt(x, y).tile;
+      return tile == tiles::kGroundInterior || tile == tiles::kSlopeUp || tile == tiles::kSlopeDown;
+    }
     return k == Cell::kSolid || k == Cell::kBlock;
   }
 

@@ -13,6 +13,9 @@ constexpr int kBottomLeft = 22;
 constexpr int kBottomRight = 23;
 constexpr int kLeft = 69;
 constexpr int kRight = 86;
+// 45-degree slopes, ground below the diagonal: rising to the right, and falling to the right.
+constexpr int kSlopeUp = 10;
+constexpr int kSlopeDown = 11;
 // One-cell runs and columns, in the block material.
 constexpr int kColumnTop = 164;
 constexpr int kSingle = 176;
