@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/sound_measures.h"
+
 namespace {
 
 enum class Kind { Effect, Music };
@@ -82,62 +84,17 @@ double LoudestDb(const Decoded& d) {
   return best;
 }
 
-// One second-order section (direct form I), coefficients normalised so a0 = 1.
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-  double Process(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
-
-// The K-weighting of loudness meters (ITU-R BS.1770) designed at the mixer rate: a high shelf of
-// about +4 dB above 1.5 kHz for the head, then a high pass near 38 Hz for the ear's weak bass.
-std::vector<double> KWeighted(const Decoded& d, int ch) {
-  const double kShelfHz = 1681.974450955533, kShelfDb = 3.999843853973347, kShelfQ = 0.7071752369554196;
-  const double kHighPassHz = 38.13547087602444, kHighPassQ = 0.5003270373238773;
-  double k = std::tan(M_PI * kShelfHz / kRate);
-  const double vh = std::pow(10.0, kShelfDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
-  double a0 = 1.0 + k / kShelfQ + k * k;
-  Biquad shelf{(vh + vb * k / kShelfQ + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / kShelfQ + k * k) / a0,
-               2.0 * (k * k - 1.0) / a0, (1.0 - k / kShelfQ + k * k) / a0};
-  k = std::tan(M_PI * kHighPassHz / kRate);
-  a0 = 1.0 + k / kHighPassQ + k * k;
-  Biquad highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / kHighPassQ + k * k) / a0};
-  std::vector<double> out(d.Frames());
-  for (size_t i = 0; i < out.size(); ++i) out[i] = highPass.Process(shelf.Process(d.At(i, ch)));
-  return out;
+sound_measures::StereoSignal Signal(const Decoded& d) {
+  sound_measures::StereoSignal s;
+  s.rate = kRate;
+  s.left.resize(d.Frames());
+  s.right.resize(d.Frames());
+  for (size_t i = 0; i < d.Frames(); ++i) s.left[i] = d.At(i, 0), s.right[i] = d.At(i, 1);
+  return s;
 }
 
-// Gated integrated loudness in LUFS, as a listener hears it (ITU-R BS.1770): K-weighted power of
-// 400-ms blocks every 100 ms, summed over both channels; blocks under -70 LUFS, then those more
-// than 10 LU under the mean of the rest, are left out. A sound shorter than a block is one block.
-double IntegratedLufs(const Decoded& d) {
-  const std::vector<double> left = KWeighted(d, 0), right = KWeighted(d, 1);
-  const size_t block = std::min(d.Frames(), static_cast<size_t>(kRate * 4 / 10));
-  const size_t hop = std::max<size_t>(1, block / 4);
-  auto lufs = [](double power) { return -0.691 + 10.0 * std::log10(std::max(power, 1e-20)); };
-  std::vector<double> powers;
-  for (size_t start = 0; block > 0 && start + block <= d.Frames(); start += hop) {
-    double sum = 0.0;
-    for (size_t i = start; i < start + block; ++i) sum += left[i] * left[i] + right[i] * right[i];
-    powers.push_back(sum / block);
-  }
-  auto gatedMean = [&](double gate) {
-    double sum = 0.0;
-    size_t n = 0;
-    for (double p : powers)
-      if (lufs(p) > gate) sum += p, ++n;
-    return n ? sum / n : 0.0;
-  };
-  const double ungated = gatedMean(-70.0);
-  return ungated > 0.0 ? lufs(gatedMean(std::max(-70.0, lufs(ungated) - 10.0))) : -120.0;
-}
+double IntegratedLufs(const Decoded& d) { return sound_measures::IntegratedLufs(Signal(d)); }
+double MaxMomentaryLufs(const Decoded& d) { return sound_measures::MaxMomentaryLufs(Signal(d)); }
 
 // The mixer opened on SDL's dummy driver at the rate and format the files are made in, so
 // nothing is resampled before it is measured.
@@ -206,12 +163,32 @@ TEST_P(AssetSounds, ExistsDecodesAndIsAudible) {
   EXPECT_EQ(clipped, 0u) << s.file << " clips";
 }
 
-TEST_P(MusicTracks, LastHalfAMinuteToAMinuteAndAHalf) {
+// The title and credits screens play their music once, and a player stays on them for minutes.
+bool PlaysOnceOnAScreen(const char* file) {
+  for (const char* f : {"TitlewithBrother2.mp3", "Title.mp3", "BytheSea.mp3"})
+    if (std::string(file) == f) return true;
+  return false;
+}
+
+TEST_P(MusicTracks, LastLongEnoughForTheirScenes) {
   const SoundSpec& s = GetParam();
   Decoded d;
   ASSERT_TRUE(Load(s.file, d)) << s.file;
-  EXPECT_GE(d.Seconds(), 30.0) << s.file;
-  EXPECT_LE(d.Seconds(), 90.0) << s.file;
+  const bool long_ = PlaysOnceOnAScreen(s.file);
+  EXPECT_GE(d.Seconds(), long_ ? 180.0 : 30.0) << s.file;
+  EXPECT_LE(d.Seconds(), long_ ? 300.0 : 90.0) << s.file;
+}
+
+// A looped track under a long stay does not keep replaying itself: fewer than 40 % of its seconds have
+// a near copy (chroma over time correlating above 0.9) at least 4 s away.
+TEST_F(AssetSoundSet, LoopedMusicSecondsAreMostlyNotNearCopies) {
+  for (const char* file : {"Tutorial.mp3", "wave.mp3", "Overworld.mp3"}) {
+    Decoded d;
+    ASSERT_TRUE(Load(file, d)) << file;
+    const double repeated = sound_measures::RepeatedSeconds(Signal(d), true);
+    RecordProperty(file, std::to_string(repeated));
+    EXPECT_LT(repeated, 0.40) << file << ": share of its seconds that repeat";
+  }
 }
 
 // A looped sound must sound from its first millisecond to its last (an MP3 whose encoder delay is
@@ -272,7 +249,33 @@ TEST(LoudnessMeter, KWeightsTheReferenceTones) {
       d.samples.push_back(0);
     }
     EXPECT_NEAR(IntegratedLufs(d), tone.lufs, 0.1) << tone.hz << " Hz";
+    EXPECT_NEAR(MaxMomentaryLufs(d), tone.lufs, 0.1) << tone.hz << " Hz";
   }
+}
+
+// The repetition measure tells a phrase played over and over from a tune that keeps moving on.
+TEST(RepetitionMeasure, TellsARepeatedPhraseFromAWanderingTune) {
+  auto tune = [](bool repeatEveryTwoSeconds) {
+    sound_measures::StereoSignal s;
+    uint32_t seed = 12345;
+    double phase = 0.0, hz = 440.0;
+    for (size_t i = 0; i < static_cast<size_t>(20 * kRate); ++i) {
+      const size_t note = (repeatEveryTwoSeconds ? i % (2 * kRate) : i) / (kRate / 4);
+      if (i % (kRate / 4) == 0) {
+        // The same seed for each phrase replays it; otherwise the random walk goes on.
+        if (repeatEveryTwoSeconds && note == 0) seed = 12345;
+        seed = seed * 1664525u + 1013904223u;
+        hz = 220.0 * std::pow(2.0, static_cast<double>(seed >> 24 & 31) / 12.0);
+      }
+      phase += hz / kRate;
+      const float x = static_cast<float>(0.3 * std::sin(2.0 * M_PI * phase));
+      s.left.push_back(x);
+      s.right.push_back(x);
+    }
+    return s;
+  };
+  EXPECT_GT(sound_measures::RepeatedSeconds(tune(true), false), 0.9);
+  EXPECT_LT(sound_measures::RepeatedSeconds(tune(false), false), 0.1);
 }
 
 // Effects play over the music and over each other: each one is within a few LU of the others in
@@ -290,6 +293,33 @@ TEST_F(AssetSoundSet, EffectsAreLoudnessMatched) {
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted[sorted.size() / 2];
   for (auto& l : levels) EXPECT_NEAR(l.second, median, 4.0) << l.first << " in LUFS, against the median";
+}
+
+// Measured as a meter's momentary loudness (400 ms, K-weighted): each effect within 3 LU of the
+// median effect, and none more than 6 LU under the music (the median track's loudest moment), so an
+// effect is not masked by the music it plays over.
+TEST_F(AssetSoundSet, EffectsMatchEachOtherAndTheMusicMomentarily) {
+  std::vector<std::pair<std::string, double>> effects;
+  std::vector<double> effectLevels, musicLevels;
+  for (const SoundSpec& s : kSounds) {
+    Decoded d;
+    ASSERT_TRUE(Load(s.file, d)) << s.file;
+    const double level = MaxMomentaryLufs(d);
+    RecordProperty(s.file, std::to_string(level));
+    if (s.kind == Kind::Effect) {
+      effects.emplace_back(s.file, level);
+      effectLevels.push_back(level);
+    } else {
+      musicLevels.push_back(level);
+    }
+  }
+  std::sort(effectLevels.begin(), effectLevels.end());
+  std::sort(musicLevels.begin(), musicLevels.end());
+  const double median = effectLevels[effectLevels.size() / 2], music = musicLevels[musicLevels.size() / 2];
+  for (auto& e : effects) {
+    EXPECT_NEAR(e.second, median, 3.0) << e.first << " in momentary LUFS, against the median effect";
+    EXPECT_GE(e.second, music - 6.0) << e.first << " in momentary LUFS, against the music at " << music;
+  }
 }
 
 TEST_F(AssetSoundSet, TimedTracksCoverTheirScenes) {
