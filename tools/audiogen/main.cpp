@@ -26,8 +26,9 @@ using namespace audiogen;
 
 namespace {
 
-// Loudness targets: effects are measured over short blocks, music over long ones.
-constexpr double kEffectLoudnessDb = -12.0;  // loudest 100 ms
+// Loudness targets: effects by their loudest momentary loudness as a meter hears it (within 6 LU of the
+// music's loudest moments, about -11 LUFS, so the music does not mask them), music over long blocks.
+constexpr double kEffectLoudnessLufs = -12.0;
 constexpr double kMusicLoudnessDb = -17.0;
 // Sounds made at once when the build does not say: four music tracks in flight stay well under 500 MB.
 constexpr unsigned kDefaultJobs = 4;
@@ -49,9 +50,9 @@ bool Make(const SoundJob& job, const std::string& folder, std::string& report) {
   }
   MasterSettings m;
   m.loop = job.loop;
-  m.loudnessDb = (job.music ? kMusicLoudnessDb : kEffectLoudnessDb) + job.loudnessOffsetDb;
-  m.blockSeconds = job.music ? 0.4 : 0.1;
-  m.loudestBlock = !job.music;
+  m.loudnessDb = (job.music ? kMusicLoudnessDb : kEffectLoudnessLufs) + job.loudnessOffsetDb;
+  m.blockSeconds = 0.4;
+  m.momentary = !job.music;
   m.fadeOut = job.fadeOut;
   m.maxSeconds = job.maxSeconds;
   m.trimDb = job.music ? -66.0 : -54.0;
@@ -63,10 +64,10 @@ bool Make(const SoundJob& job, const std::string& folder, std::string& report) {
                                        : WriteMp3(path, b, channels, job.music ? 128 : 96, error);
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   char line[256];
-  std::snprintf(line, sizeof line, "%-24s %7.2f s  loudness %6.1f dB  peak %5.1f dB  limiter %4.1f dB  %s  (%.0f ms)",
+  std::snprintf(line, sizeof line, "%-24s %7.2f s  loudness %6.1f %-4s  peak %5.1f dB  limiter %4.1f dB  %s  (%.0f ms)",
                 job.file.c_str(), b.Frames() / static_cast<double>(kSampleRate),
-                m.loudestBlock ? LoudestBlock(b, m.blockSeconds) : Loudness(b, m.blockSeconds), PeakDb(b), limited,
-                job.loop ? "loop" : "once", ms);
+                m.momentary ? MaxMomentaryLufs(b) : Loudness(b, m.blockSeconds), m.momentary ? "LUFS" : "dB", PeakDb(b),
+                limited, job.loop ? "loop" : "once", ms);
   report = ok ? line : job.file + ": " + error;
   return ok;
 }

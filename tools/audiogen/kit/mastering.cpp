@@ -150,7 +150,49 @@ std::vector<double> BlockPowers(const Buffer& b, double blockSeconds) {
   return ms;
 }
 
+// One second-order section (direct form I), coefficients normalised so a0 = 1.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+  double Process(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// The meters' K-weighting at the sample rate: a +4 dB shelf above about 1.7 kHz, a high pass at 38 Hz.
+std::vector<double> KWeightedMono(const Buffer& b) {
+  const double shelfHz = 1681.974450955533, shelfDb = 3.999843853973347, shelfQ = 0.7071752369554196;
+  const double highPassHz = 38.13547087602444, highPassQ = 0.5003270373238773;
+  double k = std::tan(M_PI * shelfHz / kSampleRate);
+  const double vh = FromDb(shelfDb), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1.0 + k / shelfQ + k * k;
+  Biquad shelf{(vh + vb * k / shelfQ + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / shelfQ + k * k) / a0,
+               2.0 * (k * k - 1.0) / a0, (1.0 - k / shelfQ + k * k) / a0};
+  k = std::tan(M_PI * highPassHz / kSampleRate);
+  a0 = 1.0 + k / highPassQ + k * k;
+  Biquad highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / highPassQ + k * k) / a0};
+  std::vector<double> out(b.Frames());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = highPass.Process(shelf.Process(0.5 * (b.left[i] + b.right[i])));
+  return out;
+}
+
 }  // namespace
+
+double MaxMomentaryLufs(const Buffer& b) {
+  const std::vector<double> w = KWeightedMono(b);
+  const size_t window = Frames(0.4), hop = Frames(0.01);
+  std::vector<double> prefix(w.size() + 1, 0.0);
+  for (size_t i = 0; i < w.size(); ++i) prefix[i + 1] = prefix[i] + 2.0 * w[i] * w[i];
+  double best = 1e-20;
+  for (size_t start = 0; start == 0 || start + window <= w.size(); start += hop)
+    best = std::max(best, (prefix[std::min(w.size(), start + window)] - prefix[start]) / window);
+  return -0.691 + 10.0 * std::log10(best);
+}
 
 double LoudestBlock(const Buffer& b, double blockSeconds) {
   double best = 1e-12;
@@ -193,7 +235,9 @@ double Master(Buffer& b, const MasterSettings& s) {
   // Two rounds: the limiter takes a little level off the loudest passages, the second round
   // makes that up.
   for (int round = 0; round < 2; ++round) {
-    const double now = s.loudestBlock ? LoudestBlock(b, s.blockSeconds) : Loudness(b, s.blockSeconds);
+    const double now = s.momentary      ? MaxMomentaryLufs(b)
+                       : s.loudestBlock ? LoudestBlock(b, s.blockSeconds)
+                                        : Loudness(b, s.blockSeconds);
     const double gain = FromDb(s.loudnessDb - now);
     for (size_t i = 0; i < b.Frames(); ++i) {
       b.left[i] *= static_cast<float>(gain);

@@ -9,7 +9,8 @@ struct MasterSettings {
   double ceilingDb = -1.0;    // no sample above this
   bool loop = false;          // wrap-around processing, no fades
   double blockSeconds = 0.4;  // loudness measuring blocks (short for effects)
-  bool loudestBlock = false;  // effects: measure the loudest block instead of the gated average
+  bool loudestBlock = false;  // measure the loudest block instead of the gated average
+  bool momentary = false;     // effects: loudnessDb is the loudest momentary loudness, in LUFS
   double leadIn = 0.012;      // silence before a sound that plays once, so that an attack on its
                               // first sample is not smeared by the MP3 coder into a click
   double fadeIn = 0.003;
@@ -24,6 +25,9 @@ double Loudness(const Buffer& b, double blockSeconds);
 // RMS in dBFS of the loudest block.
 double LoudestBlock(const Buffer& b, double blockSeconds);
 double PeakDb(const Buffer& b);
+// The loudest momentary loudness in LUFS of the sound folded to mono and played on both channels, as
+// a loudness meter hears it (ITU-R BS.1770): K-weighted power over 400 ms, heard in silence.
+double MaxMomentaryLufs(const Buffer& b);
 
 // Returns the deepest gain reduction the peak limiter applied, in dB.
 double Master(Buffer& b, const MasterSettings& settings);

@@ -129,19 +129,20 @@ Buffer SaveZave() {
   return s.Render(false);
 }
 
-// A crayon tapping a button: a dry woodblock tick with a small tone under it.
+// A crayon tapping a button: a dry woodblock tick over a short marimba tone. The tone rings for a
+// fifth of a second, so the click is as loud as the other effects without a limited spike.
 std::vector<float> ClickBody() {
   auto tick = RenderDrum(Drum::Woodblock, 1.0f, 606, 2.0);
   NoteEvent n;
-  n.gate = 0.03;
+  n.gate = 0.08;
   n.midi = 84;
   n.velocity = 0.9f;
   auto blip = RenderNote(patches::Marimba(), n, 607);
-  blip.resize(Frames(0.12));
+  blip.resize(Frames(0.22));
   for (size_t i = 0; i < blip.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
-    blip[i] *= static_cast<float>(std::exp(-t / 0.03));
-    if (i < tick.size()) blip[i] += tick[i];
+    blip[i] *= static_cast<float>(1.6 * std::exp(-t / 0.07));
+    if (i < tick.size()) blip[i] += 0.5f * tick[i];
   }
   return blip;
 }
@@ -215,18 +216,17 @@ SoundJob Effect(const char* file, std::function<Buffer()> make, double offsetDb 
 
 }  // namespace
 
-// The offsets bring every effect to the same loudness as heard (K-weighted): the mastering's plain
-// measure rates a bright sound like the Zave chime too low and leaves it loud.
+// The mastering brings every effect to the same momentary loudness as heard (K-weighted).
 std::vector<SoundJob> EffectJobs() {
   return {
-      Effect("Explode.wav", Explode, 1.0),
-      Effect("jump.mp3", Jump, -2.0),
-      Effect("invincible.wav", Invincible, -3.0, 0.0, true),
-      Effect("Zave.mp3", Zave, -2.0, 1.2),
+      Effect("Explode.wav", Explode),
+      Effect("jump.mp3", Jump),
+      Effect("invincible.wav", Invincible, 0.0, 0.0, true),
+      Effect("Zave.mp3", Zave, 0.0, 1.2),
       Effect("SaveZave.mp3", SaveZave, 0.0, 2.4),
-      Effect("ClickOptions.mp3", ClickOptions, -3.0),
-      Effect("ClickCredits.mp3", ClickCredits, -3.0, 0.8),
-      Effect("ClickMulti.mp3", ClickMulti, -3.0, 0.7),
+      Effect("ClickOptions.mp3", ClickOptions),
+      Effect("ClickCredits.mp3", ClickCredits, 0.0, 0.8),
+      Effect("ClickMulti.mp3", ClickMulti, 0.0, 0.7),
       Effect(
           "P1wins.mp3", [] { return Fanfare(1); }, 0.0, 3.4),
       Effect(
