@@ -450,18 +450,22 @@ Buffer Wave() {
   const std::string melodyB =
       "c#6:3 a5:1 f#5:4 | d6:3 a5:1 f#5:4 | e6:2 c#6 a5 e5 | b5:4 g#5:2 e5 | "
       "f#5 a5 c#6 f#6 | f#6 e6 d6 a5 | d#6 b5 f#5 a5 | g#5 b5 d6 e6";
+  // The tune's second time is a fourth higher, in D with the whistle, so the loop does not replay itself.
   auto& twang = s.AddVoice(patches::Steel(), 0.85f, -0.1f, 0.15f, 0.3f);
-  twang.At(0).Play(melodyA).Play(melodyA).Play(melodyB);
+  twang.At(0).Play(melodyA);
+  twang.Transpose(5).Play(melodyA);
+  twang.Transpose(0).Play(melodyB);
   auto& organ = s.AddVoice(patches::Organ(), 0.55f, 0.3f, 0.2f);
   organ.Legato(0.5);
   s.Comp(organ, s.Progression(0, a), "-x-x-x-x", 4);
-  s.Comp(organ, s.Progression(8, a), "-x-x-x-x", 4);
-  s.Comp(organ, s.Progression(16, b), "x...x...", 4);
+  s.Comp(organ.Transpose(5), s.Progression(8, a), "-x-x-x-x", 4);
+  s.Comp(organ.Transpose(0), s.Progression(16, b), "x...x...", 4);
   auto& whistle = s.AddVoice(patches::Whistle(), 0.5f, 0.25f, 0.25f);
-  whistle.At(8).Play(melodyA);
+  whistle.Transpose(5).At(8).Play(melodyA);
   auto& bass = s.AddVoice(patches::PluckBass(), 0.85f, 0.0f, 0.0f);
-  for (double bar : {0.0, 8.0}) s.Bass(bass, s.Progression(bar, a), "R.R5.8.a", 2);
-  s.Bass(bass, s.Progression(16, b), "R.R5.8.5", 2);
+  s.Bass(bass, s.Progression(0, a), "R.R5.8.a", 2);
+  s.Bass(bass.Transpose(5), s.Progression(8, a), "R.R5.8.a", 2);
+  s.Bass(bass.Transpose(0), s.Progression(16, b), "R.R5.8.5", 2);
   auto& kit = s.AddDrums(0.65f, 0.08f);
   kit.Pattern(Drum::Kick, "x..x..x.", 0, 24);
   kit.Pattern(Drum::Snare, "..x...x.", 0, 24);

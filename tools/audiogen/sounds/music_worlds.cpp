@@ -184,19 +184,23 @@ Buffer OverworldTheme() {
   accordion.At(0).Play(melodyA).Play(melodyB);
   auto& whistle = s.AddVoice(patches::Whistle(), 0.6f, 0.2f, 0.25f);
   whistle.At(8).Transpose(12).Play(melodyB);
+  // The last third is the tune again a fourth higher, in G, on horn and whistle, so the loop does not
+  // replay its opening.
   auto& horn = s.AddVoice(patches::Brass(), 0.9f, 0.15f, 0.2f);
-  horn.At(16).Play(melodyA);
-  whistle.At(16).Transpose(12).Play(melodyA);
+  horn.Transpose(5).At(16).Play(melodyA);
+  whistle.At(16).Transpose(17).Play(melodyA);
 
   auto& tuba = s.AddVoice(patches::Tuba(), 0.5f, 0.0f, 0.05f);
   auto& chords = s.AddVoice(patches::Accordion(), 0.4f, 0.3f, 0.15f);
   chords.Legato(0.45);
-  for (double bar : {0.0, 16.0}) {
-    s.Bass(tuba, s.Progression(bar, a), "R.5.R.5.", 2);
-    s.Comp(chords, s.Progression(bar, a), "-x-x-x-x", 4);
-  }
+  s.Bass(tuba, s.Progression(0, a), "R.5.R.5.", 2);
+  s.Comp(chords, s.Progression(0, a), "-x-x-x-x", 4);
   s.Bass(tuba, s.Progression(8, b), "R.5.R.3a", 2);
   s.Comp(chords, s.Progression(8, b), "-x-x-x-x", 4);
+  tuba.Transpose(5);
+  chords.Transpose(5);
+  s.Bass(tuba, s.Progression(16, a), "R.5.R.5.", 2);
+  s.Comp(chords, s.Progression(16, a), "-x-x-x-x", 4);
   auto& kit = s.AddDrums(0.6f, 0.08f);
   kit.Pattern(Drum::Kick, "x...x...", 0, 24);
   kit.Pattern(Drum::Snare, "..x.g.xg", 0, 24, 0.1f);
@@ -220,19 +224,22 @@ Buffer TutorialTheme() {
   const std::string melodyB =
       "a5:6 g5:2 f5:4 c5 | b5:6 a5:2 g5:4 d5 | g5:4 e5 b5 g5 | a5:8 c6:4 b5:2 a5 | "
       "a5:4 f5 c6 a5 | b5 g5 d6 b5 | c6 a5 b5 d6 | g5:8 f5:4 d5";
+  // The last third is the question again a fourth higher, in F, so the loop does not replay its opening.
   auto& marimba = s.AddVoice(patches::Marimba(), 0.9f, 0.1f, 0.15f, 0.12f);
   marimba.At(0).Play(melodyA);
-  marimba.At(16).Play(melodyA);
+  marimba.Transpose(5).At(16).Play(melodyA);
   auto& whistle = s.AddVoice(patches::Whistle(), 0.7f, -0.1f, 0.25f);
   whistle.At(8).Play(melodyB);
-  whistle.At(16).Velocity(0.55f).Play(melodyA);
+  whistle.Transpose(5).At(16).Velocity(0.55f).Play(melodyA);
   auto& bass = s.AddVoice(patches::Pizzicato(), 0.6f, 0.0f, 0.05f);
   auto& keys = s.AddVoice(patches::EPiano(), 0.45f, -0.3f, 0.2f);
-  for (double bar : {0.0, 16.0}) {
-    s.Bass(bass, s.Progression(bar, a), "R...5...R...5.3.", 2);
-    s.Comp(keys, s.Progression(bar, a), "x.....o...x.....", 4);
-  }
+  s.Bass(bass, s.Progression(0, a), "R...5...R...5.3.", 2);
+  s.Comp(keys, s.Progression(0, a), "x.....o...x.....", 4);
   s.Bass(bass, s.Progression(8, b), "R.......R...5...", 2);
+  bass.Transpose(5);
+  keys.Transpose(5);
+  s.Bass(bass, s.Progression(16, a), "R...5...R...5.3.", 2);
+  s.Comp(keys, s.Progression(16, a), "x.....o...x.....", 4);
   auto& pad = s.AddVoice(patches::WarmPad(), 0.45f, 0.0f, 0.3f);
   s.Comp(pad, s.Progression(8, b), "x...............", 4);
   auto& kit = s.AddDrums(0.75f, 0.08f);
