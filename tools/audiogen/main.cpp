@@ -51,7 +51,6 @@ bool Make(const SoundJob& job, const std::string& folder, std::string& report) {
   MasterSettings m;
   m.loop = job.loop;
   m.loudnessDb = (job.music ? kMusicLoudnessDb : kEffectLoudnessLufs) + job.loudnessOffsetDb;
-  m.blockSeconds = 0.4;
   m.momentary = !job.music;
   m.fadeOut = job.fadeOut;
   m.maxSeconds = job.maxSeconds;

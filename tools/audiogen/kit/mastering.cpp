@@ -194,12 +194,6 @@ double MaxMomentaryLufs(const Buffer& b) {
   return -0.691 + 10.0 * std::log10(best);
 }
 
-double LoudestBlock(const Buffer& b, double blockSeconds) {
-  double best = 1e-12;
-  for (double m : BlockPowers(b, blockSeconds)) best = std::max(best, m);
-  return 10.0 * std::log10(best);
-}
-
 double Loudness(const Buffer& b, double blockSeconds) {
   const std::vector<double> ms = BlockPowers(b, blockSeconds);
   double mean = 0.0;
@@ -235,9 +229,7 @@ double Master(Buffer& b, const MasterSettings& s) {
   // Two rounds: the limiter takes a little level off the loudest passages, the second round
   // makes that up.
   for (int round = 0; round < 2; ++round) {
-    const double now = s.momentary      ? MaxMomentaryLufs(b)
-                       : s.loudestBlock ? LoudestBlock(b, s.blockSeconds)
-                                        : Loudness(b, s.blockSeconds);
+    const double now = s.momentary ? MaxMomentaryLufs(b) : Loudness(b, s.blockSeconds);
     const double gain = FromDb(s.loudnessDb - now);
     for (size_t i = 0; i < b.Frames(); ++i) {
       b.left[i] *= static_cast<float>(gain);

@@ -8,8 +8,7 @@ struct MasterSettings {
   double loudnessDb = -16.0;  // gated RMS of the result, dBFS
   double ceilingDb = -1.0;    // no sample above this
   bool loop = false;          // wrap-around processing, no fades
-  double blockSeconds = 0.4;  // loudness measuring blocks (short for effects)
-  bool loudestBlock = false;  // measure the loudest block instead of the gated average
+  double blockSeconds = 0.4;  // blocks of the gated loudness
   bool momentary = false;     // effects: loudnessDb is the loudest momentary loudness, in LUFS
   double leadIn = 0.012;      // silence before a sound that plays once, so that an attack on its
                               // first sample is not smeared by the MP3 coder into a click
@@ -22,8 +21,6 @@ struct MasterSettings {
 // Gated RMS in dBFS: blocks quieter than 10 dB below the plain average are left out, as in
 // broadcast loudness meters, so a long decay does not make a sound seem quieter than it is.
 double Loudness(const Buffer& b, double blockSeconds);
-// RMS in dBFS of the loudest block.
-double LoudestBlock(const Buffer& b, double blockSeconds);
 double PeakDb(const Buffer& b);
 // The loudest momentary loudness in LUFS of the sound folded to mono and played on both channels, as
 // a loudness meter hears it (ITU-R BS.1770): K-weighted power over 400 ms, heard in silence.
