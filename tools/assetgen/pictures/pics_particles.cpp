@@ -1,5 +1,6 @@
 // Particle pictures, white so the effects' colours tint them; drawn centred on the spawn point
 // at their full (power-of-two) size.
+#include <algorithm>
 #include <cmath>
 
 #include "kit/registry.h"
@@ -10,31 +11,52 @@ namespace {
 
 using namespace art;
 
-// A soft round crayon dab: death bursts, door glows and the credits fireworks.
-PQ_ASSET("particle01.png", 32, 32) {
+// White with only the alpha shaped, so a tinted particle shows exactly its tint: black reads as a
+// dark glow, a colour keeps its hue. An opaque heart (out to `heart` of the body's radius), so the tint
+// is not mixed with what lies behind; a smooth fall to the body's edge, which wobbles like a crayon
+// blot; and beyond it a faint aura (peak alpha `aura`) out to the picture's edge. Overlapping glows
+// merge into one soft light.
+struct Glow {
+  double cx, cy, rx, ry;  // the body
+  double heart, aura;
+};
+
+void SoftGlow(Asset& asset, const Glow& g) {
   Canvas& c = asset.canvas;
-  cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 14);
-  cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, 1.0);
-  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1.0, 1, 1, 1, 0.0);
-  cairo_push_group(cr);
-  cairo_set_source(cr, g);
-  cairo_paint(cr);
-  crayon::ApplyGrain(c, 0.55);
-  cairo_pattern_destroy(g);
-  crayon::FillEllipse(c, asset.rng, 16, 16, 6, 6, Wax(Rgba::Grey(1.0)));
-  asset.Cut(0, 0, 32, 32);
+  const double p1 = asset.rng.Range(0, 2 * kPi), p2 = asset.rng.Range(0, 2 * kPi);
+  const double reach = std::min(c.width() * 0.5 / g.rx, c.height() * 0.5 / g.ry);  // aura edge, in body radii
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const double dx = (x + 0.5 - g.cx) / g.rx, dy = (y + 0.5 - g.cy) / g.ry;
+      const double a = std::atan2(dy, dx);
+      const double t = std::hypot(dx, dy) / (1.0 + 0.06 * std::sin(3 * a + p1) + 0.04 * std::sin(5 * a + p2));
+      const double wax = 1.0 - 0.08 * asset.rng.Uniform();
+      double alpha = 0;
+      if (t < g.heart) {
+        alpha = 1.0;
+      } else if (t < 1.0) {
+        const double u = (t - g.heart) / (1.0 - g.heart);
+        alpha = (1.0 - u) * (1.0 - u) * (1.0 + 2.0 * u) * wax;  // smoothstep down to the body's edge
+      }
+      if (t < reach) {
+        const double v = 1.0 - t / reach;
+        alpha = std::max(alpha, g.aura * v * v);
+      }
+      const uint32_t a8 = static_cast<uint32_t>(std::lround(255.0 * alpha));
+      c.SetArgb(x, y, (a8 << 24) | 0x00FFFFFFu);
+    }
 }
 
-// A wisp of flame or trail: a short tapering stroke, pointing up.
+// A soft round glow with a wide aura: the door and power-up glows, death bursts and the credits
+// fireworks, whose particles fly out in a few clumps that the auras join into one burst.
+PQ_ASSET("particle01.png", 64, 64) {
+  SoftGlow(asset, Glow{32, 32, 15, 15, 0.45, 0.3});
+  asset.Cut(0, 0, 64, 64);
+}
+
+// A wisp of flame or trail: a small soft oval glow, a little taller than wide.
 PQ_ASSET("particle02.png", 16, 16) {
-  Canvas& c = asset.canvas;
-  const std::vector<Pt> flame = {{8, 1}, {11.5, 6}, {13, 11}, {10.5, 15}, {5.5, 15}, {3, 11}, {4.5, 6}};
-  crayon::FillStyle f = Wax(Rgba::Grey(1.0));
-  f.coverage = 0.85;
-  crayon::FillPolygon(c, asset.rng, flame, f);
-  crayon::FillEllipse(c, asset.rng, 8, 11, 3, 3.2, Wax(Rgba::Grey(1.0)));
+  SoftGlow(asset, Glow{8, 9.5, 5.5, 6.5, 0.45, 0.0});
   asset.Cut(0, 0, 16, 16);
 }
 
@@ -48,7 +70,7 @@ PQ_ASSET("particle03.png", 32, 32) {
     star.push_back(Pt{16 + r * std::cos(a), 16 + r * std::sin(a)});
   }
   crayon::FillPolygon(c, asset.rng, star, Wax(Rgba::Grey(1.0)));
-  crayon::Polyline(c, asset.rng, star, true, Ink(1.5, Rgba::Grey(0.75)));
+  crayon::Polyline(c, asset.rng, star, true, Ink(1.5, Rgba::Grey(1.0)));
   crayon::FillEllipse(c, asset.rng, 16, 16, 3.5, 3.5, Wax(Rgba::Grey(1.0)));
   asset.Cut(0, 0, 32, 32);
 }
