@@ -1,5 +1,6 @@
 #include "pictures/art.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -181,6 +182,19 @@ void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rg
   const std::vector<Pt> pts = crayon::RoundRectPoints(x, y, w, h, radius);
   crayon::FillPolygon(c, rng, pts, Wax(fill));
   crayon::Polyline(c, rng, pts, true, Ink(3.0, edge));
+}
+
+void FramedStar(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& star) {
+  const double border = std::min(w, h) * 0.11;
+  crayon::FillStyle wood = Wax(Rgba::Hex(0xFFB57A42));
+  wood.opaque = true;
+  crayon::FillRect(c, rng, x, y, w, h, wood);
+  crayon::FillStyle mat = Wax(Rgba::Hex(0xFFFBF6EA));
+  mat.opaque = true;
+  crayon::FillRect(c, rng, x + border, y + border, w - 2 * border, h - 2 * border, mat);
+  crayon::Rect(c, rng, x + border, y + border, w - 2 * border, h - 2 * border, Ink(1.6, Rgba::Hex(0xFF7A4E26)));
+  crayon::Rect(c, rng, x, y, w, h, Ink(2.4));
+  Star(c, rng, x + w / 2, y + h / 2 + 1, std::min(w, h) * 0.3, star, 1.8);
 }
 
 void Sun(Canvas& c, Rng& rng, double cx, double cy, double r) {

@@ -52,6 +52,8 @@ void Star(Canvas& c, Rng& rng, double cx, double cy, double r, const Rgba& fill,
 // A paper board with a crayon outline.
 void Panel(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& fill, const Rgba& edge = InkDark(),
            double radius = 10);
+// A star drawing in a wooden frame, (x, y, w, h) its outer edge; frame and mat are opaque.
+void FramedStar(Canvas& c, Rng& rng, double x, double y, double w, double h, const Rgba& star);
 // A sun with rays.
 void Sun(Canvas& c, Rng& rng, double cx, double cy, double r);
 // A puffy cloud centred at (cx, cy) about `w` wide.

@@ -112,8 +112,17 @@ void SnowScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double hei
     crayon::FillEllipse(c, rng, rng.Range(0, width), rng.Range(0, height), 2.2, 2.2, Wax(Rgba::Hex(0xFFFFFFFF)));
 }
 
+// A sign post standing on the hub's floor (y 448), wood like the signs' own posts.
+void HubPost(Canvas& c, Rng& rng, double x, double top) {
+  const double floor = 452;
+  crayon::FillRect(c, rng, x - 6, top, 12, floor - top, Wax(Rgba::Hex(0xFFC08A50)));
+  crayon::Line(c, rng, Pt{x - 6, top}, Pt{x - 6, floor}, Ink(2.4));
+  crayon::Line(c, rng, Pt{x + 6, top}, Pt{x + 6, floor}, Ink(2.4));
+}
+
 void HubScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double height) {
-  // A cosy playroom wall: striped wallpaper, a window, crayon drawings pinned up.
+  // A cosy playroom wall: striped wallpaper, a window and framed crayon drawings, laid out (the picture is
+  // the world, 1:1) in the wall left free by the hub's signs; the signs' posts run down to the floor.
   crayon::PaperRect(c, rng, 0, 0, width, height, w.sky_bottom);
   for (double x = 0; x < width; x += 64) {
     crayon::FillStyle stripe = Scribble(w.sky_top, 1.5);
@@ -122,19 +131,19 @@ void HubScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double heig
   }
   crayon::FillRect(c, rng, 0, height * 0.75, width, height * 0.25, Wax(w.hills_far));
   crayon::Line(c, rng, Pt{0, height * 0.75}, Pt{width, height * 0.75}, Ink(5, w.hills_near.Shade(0.6)));
-  Panel(c, rng, width * 0.6, height * 0.15, 260, 200, SkyBlue());
-  Cloud(c, rng, width * 0.6 + 90, height * 0.15 + 70, 120);
-  crayon::Line(c, rng, Pt{width * 0.6 + 130, height * 0.15}, Pt{width * 0.6 + 130, height * 0.15 + 200},
-               Ink(5, Rgba::Hex(0xFF8A5A2E)));
-  crayon::Line(c, rng, Pt{width * 0.6, height * 0.15 + 100}, Pt{width * 0.6 + 260, height * 0.15 + 100},
-               Ink(5, Rgba::Hex(0xFF8A5A2E)));
-  const Rgba cols[4] = {CrayonRed(), CrayonGreen(), CrayonBlue(), CrayonYellow()};
-  for (int i = 0; i < 4; ++i) {
-    const double x = 60 + i * 130, y = height * 0.2 + (i % 2) * 60;
-    Panel(c, rng, x, y, 100, 80, Rgba::Hex(0xFFFFFFFF), InkDark(), 2);
-    Star(c, rng, x + 50, y + 40, 24, cols[i], 2);
-    crayon::FillEllipse(c, rng, x + 50, y + 4, 5, 5, Wax(CrayonRed()));
-  }
+  const double wx = 610, wy = 40, ww = 150, wh = 180;
+  Panel(c, rng, wx, wy, ww, wh, SkyBlue());
+  Cloud(c, rng, wx + 60, wy + 55, 80);
+  const Rgba sash = Rgba::Hex(0xFF8A5A2E);
+  crayon::Line(c, rng, Pt{wx + ww / 2, wy}, Pt{wx + ww / 2, wy + wh}, Ink(5, sash));
+  crayon::Line(c, rng, Pt{wx, wy + wh / 2}, Pt{wx + ww, wy + wh / 2}, Ink(5, sash));
+  FramedStar(c, rng, 60, 36, 100, 80, CrayonRed());
+  FramedStar(c, rng, 200, 80, 100, 80, CrayonGreen());
+  FramedStar(c, rng, 478, 36, 100, 80, CrayonBlue());
+  FramedStar(c, rng, 490, 150, 80, 72, CrayonYellow());
+  // Under the four door signs (boards at y 256) and the file sign between them (at y 128).
+  for (const double x : {96.0, 288.0, 512.0, 704.0}) HubPost(c, rng, x, 380);
+  HubPost(c, rng, 400, 250);
 }
 
 void TutorialScene(Canvas& c, Rng& rng, const WorldLook& w, double width, double height) {

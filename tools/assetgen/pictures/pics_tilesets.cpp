@@ -25,6 +25,7 @@
 //   216 ground interior with pebbles   217 ground interior with a long root
 //   218 ground interior with a fossil (shell, bone or ice crystal)   219 ground interior, damp patch
 //   220 block interior, weathered   221 block interior, chipped
+//   228 229 / 244 245 (the hub only) a framed drawing, 2 x 2 cells, hung in the hub's foreground
 // All other empty-shape cells are left transparent.
 //
 // Variant floor tops share the plain top's shape (type 3): 226 carries small flowers (or the
@@ -35,6 +36,7 @@
 
 #include "kit/registry.h"
 #include "levelsrc/tiles.h"
+#include "pictures/art.h"
 #include "pictures/tile_shapes.h"
 #include "pictures/worlds.h"
 
@@ -756,6 +758,17 @@ void Shell(const Deco& d) {
   }
 }
 
+// The hub's framed drawing over four cells, top-left cell 228: each cell draws the whole frame, shifted.
+// Its frame and mat are opaque, for it hangs where the tutorial sign's picture corner shows as a flat box.
+constexpr int kHubPicture = 228;
+void HubPicture(const Deco& d) {
+  if (d.w.key != "hub") return;
+  const int part = d.type - kHubPicture;
+  Rng rng(SeedFor("hub_picture"));
+  cairo_translate(d.c.cr(), -32.0 * (part % 16), -32.0 * (part / 16));
+  art::FramedStar(d.c, rng, 2, 2, 60, 58, art::CrayonPurple());
+}
+
 struct Decoration {
   int type;
   void (*draw)(const Deco&);
@@ -820,6 +833,10 @@ const Decoration kDecorations[] = {
     {tiles::kPuddle, [](const Deco& d) { crayon::FillEllipse(d.c, d.rng, 16, 29, 13, 3, Wax(Rgba::Hex(0xFF6AA8E0))); }},
     {tiles::kFringe, [](const Deco& d) { Fringe(d.c, d.rng, d.w, 2.0); }},
     {tiles::kFringeSparse, [](const Deco& d) { Fringe(d.c, d.rng, d.w, 4.5); }},
+    {kHubPicture, HubPicture},
+    {kHubPicture + 1, HubPicture},
+    {kHubPicture + 16, HubPicture},
+    {kHubPicture + 17, HubPicture},
 };
 
 void DrawDecoration(Canvas& c, Rng& rng, int type, const WorldLook& w, const Canvas& ground, const Canvas& block) {
