@@ -299,6 +299,25 @@ TEST(FramedPictures, StayInsideTheirFrame) {
   EXPECT_EQ(Visible(*hud, Rect{0, 83 + 47, 199, 213 - (83 + 47)}), 0) << "gauge cap hangs below the HUD strip";
 }
 
+// The particles are tinted by their effects (a black door, a red power-up): any grey in a picture
+// would darken every tint into mud, so the pictures are white wherever they show and shaped by alpha.
+TEST(ParticlePictures, AreWhiteWhereverTheyShow) {
+  for (const char* name : {"particle01.png", "particle02.png", "particle03.png"}) {
+    const auto p = Load(name);
+    ASSERT_TRUE(p) << name << ": " << IMG_GetError();
+    int shown = 0, grey = 0;
+    for (int y = 0; y < p->h; ++y)
+      for (int x = 0; x < p->w; ++x) {
+        if (p->Alpha(x, y) <= 8) continue;
+        ++shown;
+        const uint32_t c = p->At(x, y);
+        if (((c >> 16) & 0xFF) < 250 || ((c >> 8) & 0xFF) < 250 || (c & 0xFF) < 250) ++grey;
+      }
+    EXPECT_GT(shown, p->w * p->h / 8) << name;
+    EXPECT_EQ(grey, 0) << name << ": pixels that would darken the tint";
+  }
+}
+
 // ------------------------------------------------------------------ tileset cells
 
 // The collision edges of the tile shapes: start (x, y) and vector (dx, dy) inside the cell.

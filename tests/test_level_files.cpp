@@ -246,6 +246,23 @@ TEST_F(LevelFilesTest, OverworldFloorCarriesEverySpawnBelowItsDoor) {
   EXPECT_EQ(g_Game->m_Player1->GetY() + 96, 896);
 }
 
+// The hub's tutorial sign draws its corner picture (a style without one) as a flat white 32 x 32 box at
+// (58, 196); the hub's foreground hangs a framed drawing over it.
+TEST_F(LevelFilesTest, HubShowsNoFlatBoxAboveTheTutorialSign) {
+  g_Game->SetState(states::Enter(states::kLevelHub));
+  game.Frames(3);
+  ASSERT_EQ(g_Game->GetState(), states::kLevelHub);
+  std::vector<std::uint32_t> frame;
+  game.platform.graphics->ReadBack(frame);
+  const cPoint* camera = g_Renderer->GetCamera();
+  int white = 0;
+  for (int y = 196; y < 228; ++y)
+    for (int x = 58; x < 90; ++x)
+      white += (frame[static_cast<std::size_t>(y - camera->y) * plat::kFrameWidth + (x - camera->x)] & 0xFFFFFFu) ==
+               0xFFFFFFu;
+  EXPECT_LT(white, 100) << "of the box's 1024 pixels are flat white";
+}
+
 // ---- recorded routes ----
 
 struct cRouteResult {
