@@ -33,12 +33,17 @@ class RecordingFonts : public IFontSystem {
   void Draw(IGraphicsDevice* device, IFont* font, const char* text, const Rect& rect, std::uint32_t format,
             Argb colour) override {
     if (recording && text) calls.push_back(TextCall{text, rect, format, colour, font});
-    inner_->Draw(device, font, text, rect, format, colour);
+    const bool chosen = recording && text && static_cast<long>(calls.size()) - 1 == drawOnly;
+    if (drawOnly == kDrawAll || chosen) inner_->Draw(device, font, text, rect, format, colour);
   }
 
   // Off at first: long runs draw text every frame and nothing reads it.
   bool recording = false;
   std::vector<TextCall> calls;
+  // Which draws reach the real font system: all of them, none, or only the one logged at this index.
+  static constexpr long kDrawAll = -1;
+  static constexpr long kDrawNone = -2;
+  long drawOnly = kDrawAll;
 
  private:
   IFontSystem* inner_;
