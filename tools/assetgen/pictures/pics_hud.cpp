@@ -33,27 +33,25 @@ void InRect(Asset& asset, double x, double y, double w, double h, void (*draw)(C
   draw(asset.canvas, asset.rng);
 }
 
-// Strip: a dark crayon band (the game draws it at 60 % alpha) for the white HUD texts,
-// with a wavy orange underline.
+// Strip: a near-black crayon band, opaque wherever a text sits, with a wavy orange underline. The game
+// draws it at 60 % alpha, so even over a white sky the band behind the white HUD texts stays dark enough.
 void HudStrip(Canvas& c, Rng& rng) {
   std::vector<Pt> band = {{0, 0}, {1024, 0}};
   for (double x = 1024; x >= 0; x -= 16) band.push_back(Pt{x, 41 + 2.0 * std::sin(x * 0.045)});
   crayon::FillPolygon(c, rng, band, [] {
-    crayon::FillStyle f = Wax(Rgba::Hex(0xFF26305E));
+    crayon::FillStyle f = Wax(Rgba::Hex(0xFF0C1020));
+    f.opaque = true;
     f.hatch_angle = 0.25;
-    f.hatch_shade = 1.0;
+    f.hatch_shade = 1.6;
+    f.hatch_alpha = 0.35;
     return f;
   }());
-  crayon::FillStyle hatch = Scribble(Rgba::Hex(0xFF4A5A9A), 0.3);
-  hatch.coverage = 0.0;
-  hatch.hatch_alpha = 0.5;
-  crayon::FillPolygon(c, rng, band, hatch);
   std::vector<Pt> line;
   for (double x = -4; x <= 1028; x += 8) line.push_back(Pt{x, 42 + 2.0 * std::sin(x * 0.045)});
   crayon::Polyline(c, rng, line, false, Ink(3.5, CrayonOrange()));
   // Little separators between the HUD fields.
   for (double x : {100.0, 232.0, 392.0, 560.0})
-    crayon::Line(c, rng, Pt{x, 9}, Pt{x + 1, 35}, Ink(2.0, Rgba::Hex(0xFF7C8CC8)));
+    crayon::Line(c, rng, Pt{x, 9}, Pt{x + 1, 35}, Ink(2.0, Rgba::Hex(0xFF5C6A9C)));
 }
 
 // Life icon: the crayon buddy's head, white and greys for the player's tint.
