@@ -21,7 +21,9 @@ void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) 
   const Rgba fill = state == 1 ? col.Shade(1.18) : state == 2 ? col.Shade(light ? 0.95 : 0.85) : col;
   crayon::FillStyle f = Wax(fill);
   f.opaque = true;
-  f.hatch_shade = light ? 0.96 : 0.9;
+  // The white small face keeps its hatching faint: pure red on it reaches only 4:1 even on pure white.
+  const bool white = col.r + col.g + col.b > 2.99;
+  f.hatch_shade = white ? 0.995 : light ? 0.96 : 0.9;
   f.hatch_angle = 0.35;
   const std::vector<Pt> face = crayon::RoundRectPoints(x, y, fw, fh, 12);
   crayon::FillPolygon(c, rng, face, f);
@@ -50,7 +52,7 @@ const bool registered = [] {
   };
   const Def defs[] = {
       {"button01.png", 150, 0xFFF6D860},  // yellow
-      {"button03.png", 50, 0xFFFBF8EE},   // near-white paper: black, red and blue labels read on it
+      {"button03.png", 50, 0xFFFFFFFF},   // white paper: black, blue and (as well as it can) red labels read
       {"button04.png", 150, 0xFF9CCBEF},  // sky blue
       {"button05.png", 150, 0xFFA8DC8A},  // leaf green
       {"button07.png", 150, 0xFFF4A88E},  // peach

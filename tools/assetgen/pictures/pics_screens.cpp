@@ -75,33 +75,68 @@ PQ_ASSET("main_menu.png", 800, 600) {
 
 // ----------------------------------------------------------------- backs and veil
 
-void BlueBack(Asset& a, bool decorated) {
-  Canvas& c = a.canvas;
-  Rng& rng = a.rng;
-  crayon::Paper(c, rng, Rgba::Hex(0xFF8FB8E4));
-  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF6A98D4), 0.35);
+// The credits: a calm night-blue page, dark enough for the green, yellow, orange and white names, with a
+// white ribbon (cream under the purple veil) behind the dark red title and a few stars kept to the margins, clear of
+// every text.
+PQ_ASSET("blue_back.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  crayon::Paper(c, rng, Rgba::Hex(0xFF10142A), 0.4);
+  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF1A2040), 0.35);
   scribble.coverage = 0.0;
-  scribble.hatch_alpha = 0.45;
-  scribble.hatch_spacing = 6;
+  scribble.hatch_alpha = 0.5;
+  scribble.hatch_spacing = 7;
   crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
-  // A wobbly crayon frame.
   crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF3A5A9A)));
-  if (decorated) {
-    for (int i = 0; i < 26; ++i)
-      Star(c, rng, rng.Range(30, 770), rng.Range(30, 570), rng.Range(5, 13),
-           i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.5);
-    crayon::FillEllipse(c, rng, 690, 90, 40, 40, Wax(Rgba::Hex(0xFFFFF4C8)));
-    crayon::FillEllipse(c, rng, 708, 80, 34, 34, Wax(Rgba::Hex(0xFF8FB8E4)));
+  const std::vector<Pt> ribbon = {{250, 24}, {550, 24}, {534, 49}, {550, 74}, {250, 74}, {266, 49}};
+  crayon::FillStyle cream = Wax(Rgba::Hex(0xFFFFFDF6));
+  cream.opaque = true;
+  cream.hatch_shade = 0.97;
+  crayon::FillPolygon(c, rng, ribbon, cream);
+  crayon::Polyline(c, rng, ribbon, true, Ink(3, CrayonOrange()));
+  const Pt stars[] = {{60, 120},  {140, 210}, {70, 330},  {150, 440}, {90, 530}, {690, 130},
+                      {740, 230}, {660, 330}, {730, 430}, {670, 530}, {120, 60}, {680, 60}};
+  for (size_t i = 0; i < sizeof(stars) / sizeof(stars[0]); ++i)
+    Star(c, rng, stars[i].x, stars[i].y, 6 + (i % 3) * 2, i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.2);
+}
+// A white patch with a soft edge and no outline: texts that pass its side stay on an even ground.
+void SoftPatch(Canvas& c, const std::vector<Pt>& shape) {
+  cairo_t* cr = c.cr();
+  SaveState save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (double w : {28.0, 20.0, 12.0, 6.0}) {
+    crayon::AddPath(cr, shape, true);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
   }
+  crayon::AddPath(cr, shape, true);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_fill(cr);
 }
 
-PQ_ASSET("blue_back.png", 800, 600) { BlueBack(asset, true); }
-PQ_ASSET("blue_back_blank.png", 800, 600) { BlueBack(asset, false); }
+// Behind the versus set-up screens, the tally, the results and the options: a mid blue as far from white
+// as from black, so white titles and black texts both read, and under the crayon cards a white patch
+// (narrow at the top, clear of the texts beside it) on which the red, green and blue names read.
+PQ_ASSET("blue_back_blank.png", 800, 600) {
+  Canvas& c = asset.canvas;
+  Rng& rng = asset.rng;
+  crayon::Paper(c, rng, Rgba::Hex(0xFF4D78AF), 0.25);
+  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF5A74A0), 0.35);
+  scribble.coverage = 0.0;
+  scribble.hatch_alpha = 0.3;
+  scribble.hatch_spacing = 7;
+  crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF22385E)));
+  SoftPatch(c, {{166, 118}, {252, 118}, {252, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {166, 198}});
+  SoftPatch(c, {{564, 118}, {656, 118}, {656, 198}, {718, 198}, {718, 284}, {502, 284}, {502, 198}, {564, 198}});
+}
 
+// A purple tint as light as the blue backs under it, so the white and black texts over it keep their contrast.
 PQ_ASSET("transparent_purple.png", 800, 600) {
   Canvas& c = asset.canvas;
-  c.Clear(Rgba::Hex(0xFF5A2A8A).WithAlpha(0.28));
-  crayon::FillStyle f = Scribble(Rgba::Hex(0xFF6A3AA0), 0.8);
+  c.Clear(Rgba::Hex(0xFF8A68BC).WithAlpha(0.28));
+  crayon::FillStyle f = Scribble(Rgba::Hex(0xFF9070C0), 0.8);
   f.coverage = 0.0;
   f.hatch_alpha = 0.3;
   f.hatch_spacing = 8;
@@ -202,9 +237,9 @@ PQ_ASSET("controls_multi.png", 800, 600) {
 PQ_ASSET("quickplay.png", 240, 150) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
-  Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFFFFF1B8), CrayonOrange(), 16);
-  // Two crayons racing, with speed lines, and a lightning bolt, all in the lower part: the versus menu
-  // writes its quick-play text over the upper part.
+  // A dark board, so the white quick-play text the versus menu writes over its upper part reads; two
+  // crayons racing, with speed lines, and a lightning bolt, all in the lower part.
+  Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFF5A2410), CrayonOrange(), 16);
   for (int i = 0; i < 4; ++i)
     crayon::Line(c, rng, Pt{20, 88.0 + i * 14}, Pt{60, 88.0 + i * 14}, Ink(3, CrayonOrange()));
   Buddy(c, rng, 100, 138, 64, CrayonRed().Shade(1.5), 1);
@@ -216,13 +251,13 @@ PQ_ASSET("quickplay.png", 240, 150) {
 PQ_ASSET("custommatch.png", 260, 170) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
-  Panel(c, rng, 4, 4, 252, 162, Rgba::Hex(0xFFD8ECFF), CrayonBlue(), 16);
-  // Three sliders being set, and a gear, in the lower part: the versus menu writes its custom-match
-  // text over the upper part.
+  // A dark board, so the white custom-match text the versus menu writes over its upper part reads; three
+  // sliders being set, and a gear, in the lower part.
+  Panel(c, rng, 4, 4, 252, 162, Rgba::Hex(0xFF1A2E66), Rgba::Hex(0xFF6AC0F0), 16);
   const Rgba cols[3] = {CrayonBlue(), CrayonYellow(), CrayonRed()};
   for (int i = 0; i < 3; ++i) {
     const double y = 100 + i * 24;
-    crayon::Line(c, rng, Pt{24, y}, Pt{150, y}, Ink(4));
+    crayon::Line(c, rng, Pt{24, y}, Pt{150, y}, Ink(4, Rgba::Hex(0xFFE8ECF4)));
     const double knob = 50 + i * 36;
     crayon::FillEllipse(c, rng, knob, y, 9, 9, Wax(cols[i]));
     crayon::Ellipse(c, rng, knob, y, 9, 9, Ink(2.4));
@@ -233,32 +268,47 @@ PQ_ASSET("custommatch.png", 260, 170) {
     gear.push_back(Pt{208 + r * std::cos(a), 122 + r * std::sin(a)});
   }
   crayon::Shape(c, rng, gear, Wax(Rgba::Hex(0xFFB0B4C0)), Ink(2.6));
-  crayon::FillEllipse(c, rng, 208, 122, 10, 10, Wax(Rgba::Hex(0xFFD8ECFF)));
+  crayon::FillEllipse(c, rng, 208, 122, 10, 10, Wax(Rgba::Hex(0xFF1A2E66)));
   crayon::Ellipse(c, rng, 208, 122, 10, 10, Ink(2.4));
 }
 
 // ----------------------------------------------------------------- score tally
 
+// Drawn at (189, 140) under the tally's lines: a dark opaque board for the white texts, its yellow frame
+// broken where a line runs across it, the trophy in the empty middle and stars in the corners.
 PQ_ASSET("winner.png", 422, 300) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
-  const std::vector<Pt> board = crayon::RoundRectPoints(6, 30, 410, 264, 24);
-  crayon::FillStyle f = Wax(Rgba::Hex(0xFF24305E));
-  f.coverage = 0.88;
+  const std::vector<Pt> board = crayon::RoundRectPoints(0, 0, 422, 300, 20);
+  crayon::FillStyle f = Wax(Rgba::Hex(0xFF1C2448));
+  f.opaque = true;
+  f.hatch_shade = 1.25;
+  f.hatch_alpha = 0.3;
   crayon::FillPolygon(c, rng, board, f);
-  crayon::Polyline(c, rng, board, true, Ink(5, CrayonYellow()));
-  crayon::Polyline(c, rng, crayon::RoundRectPoints(16, 40, 390, 244, 18), true, Ink(2, CrayonOrange()));
-  // A trophy on the top edge and stars in the corners.
-  const std::vector<Pt> cup = {{181, 4}, {241, 4}, {236, 34}, {222, 46}, {200, 46}, {186, 34}};
+  {
+    // The frame, left out in the rows of the lines (screen rows 137-190, 296-326 and 330-378).
+    SaveState save(c.cr());
+    cairo_rectangle(c.cr(), 0, 0, 422, 300);
+    const double bands[][2] = {{-4, 51}, {156, 187}, {190, 239}};
+    for (const auto& band : bands) cairo_rectangle(c.cr(), 422, band[0], -422, band[1] - band[0]);
+    cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_WINDING);
+    cairo_clip(c.cr());
+    crayon::Polyline(c, rng, crayon::RoundRectPoints(5, 5, 412, 290, 16), true, Ink(5, CrayonYellow()));
+    crayon::Polyline(c, rng, crayon::RoundRectPoints(14, 14, 394, 272, 12), true, Ink(2, CrayonOrange()));
+  }
+  // The trophy between the bonus lines and the sum.
+  const double tx = 211, ty = 62;
+  const std::vector<Pt> cup = {{tx - 30, ty},      {tx + 30, ty},      {tx + 25, ty + 34},
+                               {tx + 11, ty + 48}, {tx - 11, ty + 48}, {tx - 25, ty + 34}};
   crayon::Shape(c, rng, cup, Wax(CrayonYellow()), Ink(2.6));
-  crayon::FillRect(c, rng, 204, 46, 14, 10, Wax(CrayonYellow()));
-  crayon::FillRect(c, rng, 192, 56, 38, 8, Wax(CrayonOrange()));
-  crayon::Ellipse(c, rng, 178, 18, 8, 10, Ink(2.4, CrayonOrange()));
-  crayon::Ellipse(c, rng, 244, 18, 8, 10, Ink(2.4, CrayonOrange()));
-  Star(c, rng, 40, 64, 14, CrayonYellow(), 2);
-  Star(c, rng, 382, 64, 14, CrayonYellow(), 2);
-  Star(c, rng, 40, 262, 12, CrayonPink(), 2);
-  Star(c, rng, 382, 262, 12, CrayonPink(), 2);
+  crayon::FillRect(c, rng, tx - 7, ty + 48, 14, 12, Wax(CrayonYellow()));
+  crayon::FillRect(c, rng, tx - 19, ty + 60, 38, 9, Wax(CrayonOrange()));
+  crayon::Ellipse(c, rng, tx - 34, ty + 15, 8, 11, Ink(2.4, CrayonOrange()));
+  crayon::Ellipse(c, rng, tx + 34, ty + 15, 8, 11, Ink(2.4, CrayonOrange()));
+  Star(c, rng, 36, 120, 12, CrayonYellow(), 2);
+  Star(c, rng, 386, 120, 12, CrayonYellow(), 2);
+  Star(c, rng, 36, 272, 11, CrayonPink(), 2);
+  Star(c, rng, 386, 272, 11, CrayonPink(), 2);
 }
 
 // ----------------------------------------------------------------- tutorial prompt
