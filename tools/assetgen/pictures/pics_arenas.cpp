@@ -13,17 +13,23 @@ namespace {
 using namespace art;
 using levelsrc::Cell;
 
-// The arenas the level select previews, in its order: index 0 is multilevel.xml.
+// The arenas the level select previews, in its order: index 0 is multilevel.xml. Each picture sits at its
+// own screen place (x, y), but draws its framed preview in the same screen rectangle as every other, so
+// the frame does not change size from arena to arena; the rest of the picture stays clear.
 struct ArenaPreview {
   const char* picture;
   const char* source;
   int width, height;
   int stars;
+  int x, y;
 };
+constexpr double kFrameLeft = 215, kFrameTop = 170, kFrameW = 370, kFrameH = 170;
 constexpr ArenaPreview kArenaPreviews[] = {
-    {"multi0pick.png", "multilevel.lvl", 370, 170, 10}, {"multi1pick.png", "multi1.lvl", 440, 210, 12},
-    {"multi2pick.png", "multi2.lvl", 590, 238, 16},     {"multi3pick.png", "multi3.lvl", 380, 220, 10},
-    {"multi4pick.png", "multi4.lvl", 400, 210, 12},
+    {"multi0pick.png", "multilevel.lvl", 370, 170, 10, 215, 170},
+    {"multi1pick.png", "multi1.lvl", 440, 210, 12, 180, 130},
+    {"multi2pick.png", "multi2.lvl", 590, 238, 16, 105, 102},
+    {"multi3pick.png", "multi3.lvl", 380, 220, 10, 210, 120},
+    {"multi4pick.png", "multi4.lvl", 400, 210, 12, 200, 130},
 };
 
 // Where the map's cells land: the part of the map that holds anything, one cell of sky around it,
@@ -57,7 +63,7 @@ PreviewFit Fit(const levelsrc::Source& level, double W, double H) {
 }
 
 void Sky(Canvas& c, Rng& rng, const WorldLook& w, int stars) {
-  const double W = c.width(), H = c.height();
+  const double W = kFrameW, H = kFrameH;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
   cairo_pattern_add_color_stop_rgb(g, 0, w.sky_top.r, w.sky_top.g, w.sky_top.b);
   cairo_pattern_add_color_stop_rgb(g, 1, w.sky_bottom.r, w.sky_bottom.g, w.sky_bottom.b);
@@ -112,7 +118,7 @@ void GroundRims(Canvas& c, Rng& rng, const levelsrc::Source& level, const Previe
 void Figure(Canvas& c, Rng& rng, const std::string& k, double x, double y, double cell) {
   if (k == "Player" || k == "Zuzud") {
     const bool first = k == "Player";
-    Buddy(c, rng, x + cell / 2, y + cell, std::max(c.height() * 0.16, cell * 2.6),
+    Buddy(c, rng, x + cell / 2, y + cell, std::max(kFrameH * 0.16, cell * 2.6),
           (first ? CrayonRed() : CrayonBlue()).Shade(1.5), 0, first ? 1 : -1);
   } else if (k == "Chalk") {
     crayon::Shape(c, rng,
@@ -152,18 +158,20 @@ void Things(Canvas& c, Rng& rng, const levelsrc::Source& level, const PreviewFit
   }
 }
 
-void Preview(Asset& a, const std::string& source, int stars) {
+void Preview(Asset& a, const ArenaPreview& p) {
   Canvas& c = a.canvas;
   Rng& rng = a.rng;
   const WorldLook& w = World("arena");
-  const levelsrc::Source& level = Level(source);
-  const PreviewFit fit = Fit(level, c.width(), c.height());
-  const std::vector<Pt> frame = crayon::RoundRectPoints(3, 3, c.width() - 6, c.height() - 6, 12);
+  const levelsrc::Source& level = Level(p.source);
+  const PreviewFit fit = Fit(level, kFrameW, kFrameH);
+  const std::vector<Pt> frame = crayon::RoundRectPoints(3, 3, kFrameW - 6, kFrameH - 6, 12);
+  SaveState place(c.cr());
+  cairo_translate(c.cr(), kFrameLeft - p.x, kFrameTop - p.y);
   {
     SaveState save(c.cr());
     crayon::AddPath(c.cr(), frame, true);
     cairo_clip(c.cr());
-    Sky(c, rng, w, stars);
+    Sky(c, rng, w, p.stars);
     GroundRuns(c, rng, level, fit, w);
     GroundRims(c, rng, level, fit, w);
     Things(c, rng, level, fit, w);
@@ -174,7 +182,7 @@ void Preview(Asset& a, const std::string& source, int stars) {
 const bool registered = [] {
   for (const ArenaPreview& p : kArenaPreviews) {
     NeedLevelSource(p.source);
-    RegisterAsset(p.picture, p.width, p.height, [p](Asset& a) { Preview(a, p.source, p.stars); });
+    RegisterAsset(p.picture, p.width, p.height, [p](Asset& a) { Preview(a, p); });
   }
   return true;
 }();
