@@ -75,19 +75,25 @@ PQ_ASSET("main_menu.png", 800, 600) {
 
 // ----------------------------------------------------------------- backs and veil
 
+// A full-screen back: paper, a faint diagonal scribble over it and a wobbly crayon frame.
+void ScribbledBack(Canvas& c, Rng& rng, const Rgba& paper, double grain, const Rgba& scribbleColour,
+                   double scribbleAlpha, const Rgba& frame) {
+  crayon::Paper(c, rng, paper, grain);
+  crayon::FillStyle scribble = Scribble(scribbleColour, 0.35);
+  scribble.coverage = 0.0;
+  scribble.hatch_alpha = scribbleAlpha;
+  scribble.hatch_spacing = 7;
+  crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
+  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, frame));
+}
+
 // The credits: a calm night-blue page, dark enough for the green, yellow, orange and white names, with a
 // white ribbon (cream under the purple veil) behind the dark red title and a few stars kept to the margins, clear of
 // every text.
 PQ_ASSET("blue_back.png", 800, 600) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
-  crayon::Paper(c, rng, Rgba::Hex(0xFF10142A), 0.4);
-  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF1A2040), 0.35);
-  scribble.coverage = 0.0;
-  scribble.hatch_alpha = 0.5;
-  scribble.hatch_spacing = 7;
-  crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
-  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF3A5A9A)));
+  ScribbledBack(c, rng, Rgba::Hex(0xFF10142A), 0.4, Rgba::Hex(0xFF1A2040), 0.5, Rgba::Hex(0xFF3A5A9A));
   const std::vector<Pt> ribbon = {{250, 24}, {550, 24}, {534, 49}, {550, 74}, {250, 74}, {266, 49}};
   crayon::FillStyle cream = Wax(Rgba::Hex(0xFFFFFDF6));
   cream.opaque = true;
@@ -99,14 +105,15 @@ PQ_ASSET("blue_back.png", 800, 600) {
   for (size_t i = 0; i < sizeof(stars) / sizeof(stars[0]); ++i)
     Star(c, rng, stars[i].x, stars[i].y, 6 + (i % 3) * 2, i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.2);
 }
+
 // A white patch with a soft edge and no outline: texts that pass its side stay on an even ground.
 void SoftPatch(Canvas& c, const std::vector<Pt>& shape) {
   cairo_t* cr = c.cr();
   SaveState save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (double w : {28.0, 20.0, 12.0, 6.0}) {
+  for (double w : {12.0, 8.0, 4.0}) {
     crayon::AddPath(cr, shape, true);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
   }
@@ -121,14 +128,8 @@ void SoftPatch(Canvas& c, const std::vector<Pt>& shape) {
 PQ_ASSET("blue_back_blank.png", 800, 600) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
-  crayon::Paper(c, rng, Rgba::Hex(0xFF4D78AF), 0.25);
-  crayon::FillStyle scribble = Scribble(Rgba::Hex(0xFF5A74A0), 0.35);
-  scribble.coverage = 0.0;
-  scribble.hatch_alpha = 0.3;
-  scribble.hatch_spacing = 7;
-  crayon::FillRect(c, rng, 0, 0, 800, 600, scribble);
-  crayon::Polyline(c, rng, crayon::RoundRectPoints(12, 12, 776, 576, 18), true, Ink(5, Rgba::Hex(0xFF22385E)));
-  SoftPatch(c, {{166, 118}, {252, 118}, {252, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {166, 198}});
+  ScribbledBack(c, rng, Rgba::Hex(0xFF4D78AF), 0.25, Rgba::Hex(0xFF5A74A0), 0.3, Rgba::Hex(0xFF22385E));
+  SoftPatch(c, {{168, 118}, {250, 118}, {250, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {166, 198}});
   SoftPatch(c, {{564, 118}, {656, 118}, {656, 198}, {718, 198}, {718, 284}, {502, 284}, {502, 198}, {564, 198}});
 }
 
