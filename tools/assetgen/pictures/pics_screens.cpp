@@ -129,8 +129,8 @@ PQ_ASSET("blue_back_blank.png", 800, 600) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
   ScribbledBack(c, rng, Rgba::Hex(0xFF4D78AF), 0.25, Rgba::Hex(0xFF5A74A0), 0.3, Rgba::Hex(0xFF22385E));
-  SoftPatch(c, {{168, 118}, {250, 118}, {250, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {166, 198}});
-  SoftPatch(c, {{564, 118}, {656, 118}, {656, 198}, {718, 198}, {718, 284}, {502, 284}, {502, 198}, {564, 198}});
+  SoftPatch(c, {{168, 121}, {250, 121}, {250, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {168, 198}});
+  SoftPatch(c, {{564, 121}, {656, 121}, {656, 198}, {718, 198}, {718, 284}, {502, 284}, {502, 198}, {564, 198}});
 }
 
 // A purple tint as light as the blue backs under it, so the white and black texts over it keep their contrast.
