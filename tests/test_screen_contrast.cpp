@@ -139,9 +139,9 @@ TEST_F(ScreenContrast, MenuScreens) {
   const struct {
     std::int32_t screen;
     const char* name;
-  } screens[] = {{kTitleMenu, "title"},  {kOptions, "options"},    {kCredits, "credits"},
-                 {kScoreTally, "tally"}, {kVersusMenu, "versus"},  {kVersusLevelSelect, "level select"},
-                 {kLoseScreen, "lose"},  {kWinnerScreen, "winner"}};
+  } screens[] = {{kTitleMenu, "title"},  {kOptions, "options"},     {kCredits, "credits"},
+                 {kScoreTally, "tally"}, {kVersusMenu, "versus"},   {kVersusLevelSelect, "level select"},
+                 {kLoseScreen, "lose"},  {kWinnerScreen, "winner"}, {kMatchSettings, "match settings"}};
   for (const auto& s : screens) {
     SCOPED_TRACE(s.name);
     Open(s.screen);
