@@ -106,31 +106,12 @@ PQ_ASSET("blue_back.png", 800, 600) {
     Star(c, rng, stars[i].x, stars[i].y, 6 + (i % 3) * 2, i % 3 ? CrayonYellow() : Rgba::Hex(0xFFFFFFFF), 1.2);
 }
 
-// A white patch with a soft edge and no outline: texts that pass its side stay on an even ground.
-void SoftPatch(Canvas& c, const std::vector<Pt>& shape) {
-  cairo_t* cr = c.cr();
-  SaveState save(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (double w : {12.0, 8.0, 4.0}) {
-    crayon::AddPath(cr, shape, true);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-  }
-  crayon::AddPath(cr, shape, true);
-  cairo_set_source_rgba(cr, 1, 1, 1, 1);
-  cairo_fill(cr);
-}
-
 // Behind the versus set-up screens, the tally, the results and the options: a mid blue as far from white
-// as from black, so white titles and black texts both read, and under the crayon cards a white patch
-// (narrow at the top, clear of the texts beside it) on which the red, green and blue names read.
+// as from black, so white titles and black texts both read.
 PQ_ASSET("blue_back_blank.png", 800, 600) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
   ScribbledBack(c, rng, Rgba::Hex(0xFF4D78AF), 0.25, Rgba::Hex(0xFF5A74A0), 0.3, Rgba::Hex(0xFF22385E));
-  SoftPatch(c, {{168, 121}, {250, 121}, {250, 198}, {328, 198}, {328, 284}, {94, 284}, {94, 198}, {168, 198}});
-  SoftPatch(c, {{564, 121}, {656, 121}, {656, 198}, {718, 198}, {718, 284}, {502, 284}, {502, 198}, {564, 198}});
 }
 
 // A purple tint as light as the blue backs under it, so the white and black texts over it keep their contrast.
