@@ -162,17 +162,38 @@ PLUMQUILL_ROUTE(desert1, "desert1(new).xml.keys") {
   return s.State() == states::Enter(states::kOverworld) || s.State() == states::kOverworld;
 }
 
-// Desert3: over the pen's mesa, the brown crayon and the dig under the wall, the conveyor to the pit,
-// the planes (jumped when they come towards the crayon), the red pen's trench and the ledges.
+// Desert3: up the mesas and the stack of shelves to the top Zave, down over the pen's mesa to the brown
+// crayon and the dig under the butte, the conveyor to the pit, the steps up to the planes' plateau (the
+// planes jumped when they come towards the crayon), the red pen's trench, down into the valley and up the
+// ledges to the last mesa.
 PLUMQUILL_ROUTE(desert3, "desert3.xml.keys") {
   s.Enter(states::kDesert3);
   auto past = [&](int x) { return Traced(s, [&s, x] { return s.CentreX() >= x; }); };
-  if (!Step(s, s.Walk(+1, past(53 * 32 + 16)), "to the break row")) return false;
-  if (!Step(s,
-            s.Walk(
-                0, [&] { return s.Grounded(); }, 120),
-            "stand"))
-    return false;
+  auto landed = [&] { return s.Grounded(); };
+  // A ledge lifts the crayon as soon as its feet come near: a short hop, released, climbs one.
+  auto hopUpTo = [&](int feet) {
+    for (int i = 0; i < 6 && s.Feet() != feet; ++i) {
+      s.Keys({keys::kKeyW}, 2);
+      if (!s.IdleUntil(landed, 120)) return false;
+      s.Idle(2);
+    }
+    return s.Feet() == feet;
+  };
+  if (!Step(s, s.WalkTo(30 * 32 + 16), "under the shelves")) return false;
+  if (!Step(s, s.Walk(0, landed, 120) && hopUpTo(10 * 32), "up to the third shelf")) return false;
+  if (!Step(s, s.WalkTo(28 * 32 + 16) && s.WalkTo(30 * 32 + 16), "the third shelf's Zave")) return false;
+  if (!Step(s, hopUpTo(7 * 32), "up to the top shelf")) return false;
+  // Off the shelves without jumping onto the pen's mesa, then over the pen held in place by the conveyor.
+  cWalkStyle noJump;
+  noJump.autoJump = false;
+  if (!Step(s, s.Walk(+1, past(37 * 32), 600, noJump) && s.Walk(0, landed, 120), "on the pen's mesa")) return false;
+  // The jump over the pen carries the crayon over the brown crayon: back for it, then onto the break row.
+  if (!Step(s, s.Walk(+1, past(51 * 32)) && s.Walk(0, landed, 120), "in the shaft")) return false;
+  // Off the shaft's shelf (if the jump ended on it) to the floor and the brown crayon.
+  auto onShaftFloor = [&] { return s.Grounded() && s.Feet() == 26 * 32; };
+  if (!Step(s, s.WalkTo(48 * 32 + 16, 600, noJump) && s.Walk(0, landed, 120), "off the shelf")) return false;
+  if (!Step(s, onShaftFloor() && s.WalkTo(48 * 32 + 16, 600, noJump), "the brown crayon")) return false;
+  if (!Step(s, s.WalkTo(53 * 32 + 16, 600, noJump), "on the break row")) return false;
   for (int i = 0; i < 300 && s.Feet() < 900; ++i) s.Dig(1);
   if (!Step(s,
             s.Walk(
@@ -201,18 +222,13 @@ PLUMQUILL_ROUTE(desert3, "desert3.xml.keys") {
     return false;
   auto penInTrench = [&] {
     cEnemy* pen = EnemyIn(132 * 32 - 64, 134 * 32);
-    return pen && pen->GetY() + 96 >= 27 * 32;
+    return pen && pen->GetY() + 96 >= 15 * 32;
   };
   if (!Step(s, s.IdleUntil(penInTrench, 60 * 12), "red pen in its trench")) return false;
   if (!Step(s, s.Jump(+1, 24), "over the trench")) return false;
   // The three ledges overlap above column 155: straight jumps climb them.
   if (!Step(s, s.WalkTo(155 * 32 + 16), "under the ledges")) return false;
-  for (int i = 0; i < 4 && s.Feet() != 17 * 32; ++i) {
-    // A ledge lifts the crayon as soon as its feet come near: a short hop, released, climbs one.
-    s.Keys({keys::kKeyW}, 2);
-    if (!Step(s, s.IdleUntil([&] { return s.Grounded(); }, 120), "up a ledge")) return false;
-    s.Idle(2);
-  }
+  if (!Step(s, hopUpTo(17 * 32), "up the ledges")) return false;
   if (!Step(s, s.Walk(+1, past(161 * 32 + 16)), "onto the pillar")) return false;
   // Down onto the last mesa once its pen walks away to the far end, then over it as it comes back.
   auto penAway = [&] {
