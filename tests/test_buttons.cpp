@@ -14,6 +14,7 @@
 #include "platform/graphics_device.h"
 #include "platform/texture_loader.h"
 #include "support/level_fixture.h"
+#include "support/screen_steps.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ class ButtonTest : public LevelAssetsGameTest {
 
   // One input frame with the cursor moved to (x, y) and the left button held or not, then the buttons.
   void Step(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
+    plat::InputFrame frame = MouseMoveTo(x, y);
     if (held) frame.buttons = {0};
     game.platform.input.Queue(frame);
     g_InputManager->Update();

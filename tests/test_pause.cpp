@@ -14,6 +14,7 @@
 #include "platform/headless/recording_audio.h"
 #include "sound/sound_manager.h"
 #include "support/level_fixture.h"
+#include "support/screen_steps.h"
 #include "world/player.h"
 
 namespace {
@@ -46,20 +47,7 @@ class PauseTest : public LevelGameTest {
     game.Frame();
     game.platform.input.Release(key);
   }
-  void MouseFrame(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
-    if (held) frame.buttons = {0};
-    game.platform.input.Queue(frame);
-    game.Frame();
-  }
-  void Click(int x, int y) {
-    MouseFrame(x, y, false);
-    MouseFrame(x, y, true);
-    MouseFrame(x, y, false);
-  }
+  void Click(int x, int y) { ScreenSteps(game).Click(x, y); }
   float Master() const { return game.platform.audio.VolumeOf("master"); }
 };
 

@@ -124,11 +124,7 @@ class WholeGameTest : public LevelAssetsGameTest {
   }
   // Puts the cursor back where a started game has it, in one mouse move.
   void CursorToStart() {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = static_cast<std::int16_t>(m_StartCursor & 0xFFFFu) - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = static_cast<std::int16_t>(m_StartCursor >> 16) - static_cast<std::int16_t>(now >> 16);
-    Step(frame);
+    Step(MouseMoveTo(cInputManager::PackedX(m_StartCursor), cInputManager::PackedY(m_StartCursor)));
   }
   // Plays a route from its first frame, the level's enter step, until the level hands over to the
   // overworld; false if the route ran out first.

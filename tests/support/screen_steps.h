@@ -12,16 +12,22 @@
 #include "support/game_test.h"
 #include "support/headless_game.h"
 
+// An input frame that moves the game's cursor from where it is to (x, y).
+inline plat::InputFrame MouseMoveTo(int x, int y) {
+  const std::uint32_t now = cInputManager::GetMousePos();
+  plat::InputFrame frame;
+  frame.dx = x - cInputManager::PackedX(now);
+  frame.dy = y - cInputManager::PackedY(now);
+  return frame;
+}
+
 class ScreenSteps {
  public:
   explicit ScreenSteps(HeadlessGame& game) : game_(game) {}
 
   // Moves the cursor to (x, y) and runs a frame with the left button held or not.
   void MouseFrame(int x, int y, bool held) {
-    const std::uint32_t now = cInputManager::GetMousePos();
-    plat::InputFrame frame;
-    frame.dx = x - static_cast<std::int16_t>(now & 0xFFFFu);
-    frame.dy = y - static_cast<std::int16_t>(now >> 16);
+    plat::InputFrame frame = MouseMoveTo(x, y);
     if (held) frame.buttons = {0};
     game_.platform.input.Queue(frame);
     game_.Frame();
