@@ -19,9 +19,16 @@ constexpr int kBalanceStep = 8;  // rows
 constexpr std::chrono::microseconds kAwake{1000};
 constexpr std::chrono::microseconds kPoll{20};
 constexpr std::size_t kPublishEvery = 32;
+constexpr std::size_t kAhead = 48;  // commands: about 10 kB
 
 // Waits and times not run shorter than this are taken for noise.
 constexpr std::chrono::microseconds kLost{50};
+
+#if defined(__x86_64__) || defined(__i386__)
+#define PREFETCH_FOR_WRITE __attribute__((target("prfchw")))
+#else
+#define PREFETCH_FOR_WRITE
+#endif
 
 // The calling thread's processor time.
 std::chrono::nanoseconds ThreadCpu() {
@@ -81,11 +88,19 @@ void BandedRaster::PlaceBands(int split) {
   bottom_.SetRows(split_, height_);
 }
 
-BandedRaster::Command& BandedRaster::Next() {
+// PREFETCHW asks for a line to write; processors without it run it as a no-op.
+PREFETCH_FOR_WRITE BandedRaster::Command& BandedRaster::Next() {
   if (count_ == kBlock * kMaxBlocks) Settle();
   if (count_ == 0) Begin();
   std::unique_ptr<Command[]>& block = blocks_[count_ / kBlock];
   if (!block) block = std::make_unique<Command[]>(kBlock);
+  // The slots are written again each frame while the second thread may still hold them from the last
+  // one: asking for them ahead keeps this thread from waiting for each line to be taken back.
+  const std::size_t ahead = count_ + kAhead;
+  if (ahead < kBlock * kMaxBlocks && blocks_[ahead / kBlock]) {
+    const char* slot = reinterpret_cast<const char*>(&blocks_[ahead / kBlock][ahead % kBlock]);
+    for (std::size_t k = 0; k < sizeof(Command); k += 64) __builtin_prefetch(slot + k, 1, 3);
+  }
   return block[count_ % kBlock];
 }
 
@@ -130,11 +145,21 @@ bool BandedRaster::Post(bool streamed) {
     published_.store(streamed ? 0 : count_, std::memory_order_relaxed);
     closed_.store(!streamed, std::memory_order_relaxed);
     posted_ = true;
+    pending_.store(true, std::memory_order_release);
     streamed_ = streamed;
     claim_ = Claim::Open;
   }
   wake_.notify_one();
   return true;
+}
+
+void BandedRaster::Warm() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    warm_ = true;
+  }
+  wake_.notify_one();
 }
 
 bool BandedRaster::Collect() {
@@ -159,6 +184,7 @@ void BandedRaster::SetTexture(SoftTexture* texture) {
   Command& command = Next();
   command.op = Op::Texture;
   command.texture = texture;
+  textureCommands_.push_back(count_);
   Publish(0);
 }
 
@@ -238,14 +264,25 @@ void BandedRaster::DrawAll(Rasterizer& raster) const {
 void BandedRaster::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || (posted_ && claim_ != Claim::Worker); });
+    wake_.wait(lock, [this] { return stopping_ || warm_ || (posted_ && claim_ != Claim::Worker); });
     if (stopping_) return;
+    if (warm_ && !posted_) {
+      warm_ = false;
+      lock.unlock();
+      const auto since = Clock::now();
+      while (!pending_.load(std::memory_order_acquire) && Clock::now() - since < kAwake) Pause();
+      lock.lock();
+      continue;
+    }
+    warm_ = false;
     if (claim_ == Claim::Main) {
       // Too late: the calling thread drew the band itself.
       posted_ = false;
+      pending_.store(false, std::memory_order_relaxed);
       continue;
     }
     claim_ = Claim::Worker;
+    pending_.store(false, std::memory_order_relaxed);
     const bool streamed = streamed_;
     lock.unlock();
     if (streamed) {
@@ -307,7 +344,7 @@ void BandedRaster::Settle() {
       DrawAll(whole_);
   } else {
     DrawAll(whole_);
-    if (resting_ > 0) --resting_;
+    if (resting_ > 0 && --resting_ == 0 && bands_) Warm();
   }
   lastHeavy_ = heavy;
   ReleaseCommands();
@@ -339,19 +376,20 @@ void BandedRaster::DrawBands() {
 }
 
 void BandedRaster::ReleaseCommands() {
-  // The texture bound last is where the next drawing begins.
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Command& c = blocks_[i / kBlock][i % kBlock];
-    if (c.op != Op::Texture) continue;
-    if (c.texture) c.texture->AddRef();
+  // The texture bound last is where the next drawing begins. Only the texture commands are visited:
+  // the others were just read by the second thread, and writing them would take their lines back.
+  if (!textureCommands_.empty()) {
+    SoftTexture* last = blocks_[textureCommands_.back() / kBlock][textureCommands_.back() % kBlock].texture;
+    if (last) last->AddRef();
     if (bound_) bound_->Release();
-    bound_ = c.texture;
+    bound_ = last;
   }
-  for (std::size_t i = 0; i < count_; ++i) {
+  for (std::size_t i : textureCommands_) {
     Command& c = blocks_[i / kBlock][i % kBlock];
-    if (c.op == Op::Texture && c.texture) c.texture->Release();
+    if (c.texture) c.texture->Release();
     c.texture = nullptr;
   }
+  textureCommands_.clear();
   count_ = 0;
   work_ = 0;
   // Chunks made for a large picture go; a few of the usual size stay for the next batch.

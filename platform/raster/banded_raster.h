@@ -94,6 +94,8 @@ class BandedRaster {
   // After the top band: true when the second thread drew (or is drawing) the bottom one, which is then
   // waited for; false when it had not begun, so that the caller draws it.
   bool Collect();
+  // Wakes the second thread to wait awake for the next band.
+  void Warm();
   // Draws the top band and collects (or draws) the bottom one; a late second thread rests the bands.
   void DrawBands();
 
@@ -101,10 +103,10 @@ class BandedRaster {
   Rasterizer whole_, top_, bottom_;
   std::unique_ptr<Command[]> blocks_[kMaxBlocks];
   std::vector<PixelChunk> chunks_;
-  std::size_t chunkAt_ = 0, chunkUsed_ = 0;  // the chunk being filled, and how much of it is used
-  std::size_t count_ = 0;                    // commands written
-  std::atomic<std::size_t> published_{0};    // commands the second thread may draw
-  std::int64_t work_ = 0;                    // pixels covered by the given primitives' boxes
+  std::size_t chunkAt_ = 0, chunkUsed_ = 0;   // the chunk being filled, and how much of it is used
+  std::size_t count_ = 0;                     // commands written
+  std::vector<std::size_t> textureCommands_;  // where the batch's texture commands are, in order
+  std::int64_t work_ = 0;                     // pixels covered by the given primitives' boxes
   bool bands_ = true;
   SoftTexture* bound_ = nullptr;  // bound when the given drawing began (held)
   int split_;                     // the first row of the bottom band
@@ -117,11 +119,13 @@ class BandedRaster {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   bool started_ = false, stopping_ = false;
-  bool posted_ = false;    // a band is handed over and the second thread has not finished with it
+  bool posted_ = false;  // a band is handed over and the second thread has not finished with it
+  // Asked to wake and wait awake for the next band: the last frame of a rest, so that a helper whose
+  // processor slept through the rest is not judged by how long that processor takes to wake.
+  bool warm_ = false;
   bool streamed_ = false;  // the band posted is followed as it is given
   Claim claim_ = Claim::Open;
   bool streaming_ = false;  // the batch being given is followed by the second thread (the caller's)
-  std::atomic<bool> closed_{false};
   bool lastHeavy_ = false;  // the last frame had much to draw
   // Frames still to be drawn whole after the second thread was late, and how many the next lateness rests.
   static constexpr int kFirstRest = 16, kLongestRest = 1024;
@@ -130,6 +134,11 @@ class BandedRaster {
   // When the frame's first command came, on the clock and in this thread's processor time.
   std::chrono::steady_clock::time_point frameWall_;
   std::chrono::nanoseconds frameCpu_{0};
+  // What the second thread polls while it follows or waits, on a cache line of their own: sharing one
+  // with the fields written for every command would move that line between the cores at each command.
+  alignas(64) std::atomic<std::size_t> published_{0};  // commands the second thread may draw
+  std::atomic<bool> closed_{false};                    // the batch followed is complete
+  std::atomic<bool> pending_{false};                   // posted_, read without the lock while awake
 };
 
 }  // namespace plat::raster
