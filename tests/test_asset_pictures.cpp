@@ -263,7 +263,7 @@ double Luminance(uint32_t argb) {
 double Contrast(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
 
 // The small button carries black, red and blue labels: each must read on all three faces, judged
-// against the face's mean luminance where the label sits.
+// against the face's mean luminance where the label sits (rows 6 to 26: the game writes it from the top).
 TEST(SmallButton, EveryLabelColourReadsOnEveryFace) {
   const auto p = Load("button03.png");
   ASSERT_TRUE(p) << IMG_GetError();
@@ -274,7 +274,7 @@ TEST(SmallButton, EveryLabelColourReadsOnEveryFace) {
   for (int state = 0; state < 3; ++state) {
     double sum = 0;
     int n = 0;
-    for (int y = state * 50 + 15; y < state * 50 + 37; ++y)
+    for (int y = state * 50 + 6; y < state * 50 + 26; ++y)
       for (int x = 12; x < 38; ++x, ++n) sum += Luminance(p->At(x, y));
     const double face = sum / n;
     for (const auto& l : labels)

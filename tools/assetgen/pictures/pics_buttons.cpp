@@ -1,5 +1,6 @@
 // Button faces: three states stacked (normal, hover, pressed), each w x 50. The game writes the
-// label from the top of the face, centred, so the faces stay plain.
+// label centred across the top of the 50-pixel button (a wrapped label is not centred down it), so each
+// face is a band around the label's rows rather than the whole square, and the faces stay plain.
 #include "kit/registry.h"
 #include "pictures/art.h"
 
@@ -9,9 +10,10 @@ namespace {
 using namespace art;
 
 void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) {
-  const double inset = 3, h = 50;
+  // A label's ink takes rows 4 to 28 of the button; the face spans rows 1.5 to 30 (its shadow to 32.5).
+  const double inset = 3, top = 1.5, fh = 28.5, halo = 3.0;
   const double press = state == 2 ? 2.5 : 0;
-  const double x = inset, y = y0 + inset + press, fw = w - 2 * inset - 2, fh = h - 2 * inset - 2;
+  const double x = inset, y = y0 + top + press, fw = w - 2 * inset - 2;
   // Shadow (lost when pressed).
   if (state != 2)
     crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + 2.5, y + 2.5, fw, fh, 12),
@@ -30,7 +32,7 @@ void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) 
   // A soft highlight along the top edge.
   crayon::Line(c, rng, Pt{x + 10, y + 5}, Pt{x + fw - 10, y + 5}, Ink(2.5, fill.Shade(1.35).WithAlpha(0.8)));
   if (state == 1) {
-    crayon::Polyline(c, rng, face, true, Ink(4.5, Rgba::Hex(0xFFFFFFFF)));
+    crayon::Polyline(c, rng, face, true, Ink(halo, Rgba::Hex(0xFFFFFFFF)));
     crayon::Polyline(c, rng, face, true, Ink(2.6));
   } else {
     crayon::Polyline(c, rng, face, true, Ink(state == 2 ? 3.2 : 2.6));
@@ -39,7 +41,13 @@ void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) 
 
 void DrawButton(Asset& asset, double w, const Rgba& col) {
   for (int s = 0; s < 3; ++s) {
+    // Each state keeps to its own 50 rows: a stroke's roughness would show under the state above it.
+    cairo_t* cr = asset.canvas.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, s * 50.0, w, 50);
+    cairo_clip(cr);
     Face(asset.canvas, asset.rng, s * 50.0, w, col, s);
+    cairo_restore(cr);
     asset.Cut(0, s * 50, static_cast<int>(w), 50, s == 0 ? "normal" : s == 1 ? "hover" : "pressed");
   }
 }
