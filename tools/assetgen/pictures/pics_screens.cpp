@@ -216,9 +216,21 @@ PQ_ASSET("controls_multi.png", 800, 600) {
 
 // ----------------------------------------------------------------- versus pictures
 
-PQ_ASSET("quickplay.png", 240, 150) {
+// Drawn at (80, 110). Besides its board it carries the grassy ledge the versus menu's crayon walks on: the
+// crayon stands at screen y 290 with its feet at y 385 and walks between x 300 and 430 (its picture then
+// spans x 297 to 464).
+PQ_ASSET("quickplay.png", 420, 300) {
   Canvas& c = asset.canvas;
   Rng& rng = asset.rng;
+  const double ledgeLeft = 270 - 80, ledgeRight = 494 - 80, ledgeTop = 385 - 110;
+  const std::vector<Pt> ledge = {{ledgeLeft, ledgeTop + 4},        {ledgeLeft + 14, ledgeTop},
+                                 {ledgeRight - 14, ledgeTop},      {ledgeRight, ledgeTop + 4},
+                                 {ledgeRight - 10, ledgeTop + 16}, {ledgeLeft + 10, ledgeTop + 16}};
+  crayon::Shape(c, rng, ledge, Wax(Rgba::Hex(0xFF8A5A34)), Ink(2.6, Rgba::Hex(0xFF4A2C14)));
+  crayon::FillRect(c, rng, ledgeLeft + 6, ledgeTop - 1, ledgeRight - ledgeLeft - 12, 6, Wax(Rgba::Hex(0xFF6DB457)));
+  for (double x = ledgeLeft + 12; x < ledgeRight - 10; x += 11)
+    crayon::Line(c, rng, Pt{x, ledgeTop + 1}, Pt{x + 2, ledgeTop - 5 - rng.Range(0, 3)},
+                 Ink(1.8, Rgba::Hex(0xFF2F7F26)));
   // A dark board, so the white quick-play text the versus menu writes over its upper part reads; two
   // crayons racing, with speed lines, and a lightning bolt, all in the lower part.
   Panel(c, rng, 4, 4, 232, 142, Rgba::Hex(0xFF5A2410), CrayonOrange(), 16);
