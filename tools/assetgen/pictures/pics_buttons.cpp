@@ -10,13 +10,14 @@ namespace {
 using namespace art;
 
 void Face(Canvas& c, Rng& rng, double y0, double w, const Rgba& col, int state) {
-  // A label's ink takes rows 4 to 28 of the button; the face spans rows 1.5 to 30 (its shadow to 32.5).
-  const double inset = 3, top = 1.5, fh = 28.5, halo = 3.0;
+  // A label's ink takes rows 4 to 28 of the button; the face spans rows 1.5 to 30 (its shadow to 32.5),
+  // and columns 1 to w - 2.5 (its shadow to w - 1), as wide as it can be: "Quit" fills a small one.
+  const double inset = 1, top = 1.5, fh = 28.5, halo = 3.0, shadowX = 1.5;
   const double press = state == 2 ? 2.5 : 0;
-  const double x = inset, y = y0 + top + press, fw = w - 2 * inset - 2;
+  const double x = inset, y = y0 + top + press, fw = w - inset - 2.5;
   // Shadow (lost when pressed).
   if (state != 2)
-    crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + 2.5, y + 2.5, fw, fh, 12),
+    crayon::FillPolygon(c, rng, crayon::RoundRectPoints(x + shadowX, y + 2.5, fw, fh, 12),
                         Wax(Rgba::Hex(0xFF4A4038).WithAlpha(0.7)));
   // Light faces keep their hatching and pressed shade gentle so coloured labels stay readable.
   const bool light = col.r + col.g + col.b > 2.7;
