@@ -210,7 +210,9 @@ Buffer OverworldTheme() {
   return s.Render(true);
 }
 
-// Tutorial: friendly and curious, C major, marimba questions and whistled answers.
+// Tutorial: friendly and curious, C major, marimba questions and whistled answers. Then a wistful
+// turn to A minor over a bass stepping down to G: the clarinet sings a tune of its own, the marimba
+// rolls under it and the whistle floats above, which leads home to the question.
 Buffer TutorialTheme() {
   Song s(100, 4, 4, 15);
   s.Length(24);
@@ -218,37 +220,46 @@ Buffer TutorialTheme() {
   s.EchoTime({0.6 * 0.5, 0.25, 3000.0});
   const std::string a = "C | Am | F | G | C | Am | Dm G | C";
   const std::string b = "F | G | Em | Am | F | G | F G | G7";
+  const std::string c = "Am | Em/G | F | C/E | Dm | Am/C | Bb | G7";
   const std::string melodyA =
       "e5:2 g5 c6 g5 e5:4 d5:2 e5 | c5:4 e5:2 a5 g5:4 e5 | f5:2 a5 c6 a5 g5 f5 e5 f5 | d5:4 g5 b4 r | "
       "e5:2 g5 c6 e6 d6:4 c6 | a5:2 c6 e6:4 c6 a5 | f5:2 a5 d6:4 b5:2 g5 d5:4 | c5:8 r:4 g4:2 b4";
   const std::string melodyB =
       "a5:6 g5:2 f5:4 c5 | b5:6 a5:2 g5:4 d5 | g5:4 e5 b5 g5 | a5:8 c6:4 b5:2 a5 | "
       "a5:4 f5 c6 a5 | b5 g5 d6 b5 | c6 a5 b5 d6 | g5:8 f5:4 d5";
-  // The last third is the question again a fourth higher, in F, so the loop does not replay its opening.
+  // Dotted and tied where the question runs in even quavers.
+  const std::string melodyC =
+      "a5:3 b5:1 c6:4 e6:6 d6:2 | b5:6 g5:2 e5:4 g5:2 a5 | a5:3 g5:1 f5:2 a5 c6:8 | r:2 g5:2 e6:3 d6:1 c6:4 g5 | "
+      "f5:3 a5:1 d6:6 c6:2 a5:4 | e6:4 c6:2 a5 e5:4 c5 | d5:3 f5:1 bb5:4 d6 c6:2 bb5 | b5:4 g5:2 f5 d5:4 b4:2 d5";
   auto& marimba = s.AddVoice(patches::Marimba(), 0.9f, 0.1f, 0.15f, 0.12f);
   marimba.At(0).Play(melodyA);
-  marimba.Transpose(5).At(16).Play(melodyA);
   auto& whistle = s.AddVoice(patches::Whistle(), 0.7f, -0.1f, 0.25f);
   whistle.At(8).Play(melodyB);
-  whistle.Transpose(5).At(16).Velocity(0.55f).Play(melodyA);
+  whistle.At(20).Velocity(0.5f).Play("f6:8 e6 | e6:8 c6 | d6:8 f6 | f6:8 d6");
+  auto& clarinet = s.AddVoice(patches::Clarinet(), 0.85f, 0.15f, 0.25f, 0.1f);
+  clarinet.At(16).Play(melodyC);
+  auto& rolls = s.AddVoice(patches::Marimba(), 0.45f, -0.3f, 0.2f);
+  s.Arp(rolls, s.Progression(16, c), "0.1.2.1.3.2.1.2.", 4);
   auto& bass = s.AddVoice(patches::Pizzicato(), 0.6f, 0.0f, 0.05f);
   auto& keys = s.AddVoice(patches::EPiano(), 0.45f, -0.3f, 0.2f);
   s.Bass(bass, s.Progression(0, a), "R...5...R...5.3.", 2);
   s.Comp(keys, s.Progression(0, a), "x.....o...x.....", 4);
   s.Bass(bass, s.Progression(8, b), "R.......R...5...", 2);
-  bass.Transpose(5);
-  keys.Transpose(5);
-  s.Bass(bass, s.Progression(16, a), "R...5...R...5.3.", 2);
-  s.Comp(keys, s.Progression(16, a), "x.....o...x.....", 4);
+  s.Bass(bass, s.Progression(16, c), "R.....R.....5.R.", 2);
   auto& pad = s.AddVoice(patches::WarmPad(), 0.45f, 0.0f, 0.3f);
   s.Comp(pad, s.Progression(8, b), "x...............", 4);
+  auto& strings = s.AddVoice(patches::Strings(), 0.4f, 0.25f, 0.3f);
+  s.Comp(strings, s.Progression(16, c), "x.......o.......", 4);
   auto& kit = s.AddDrums(0.75f, 0.08f);
-  kit.Pattern(Drum::Shaker, "gogogogogogogogo", 0, 24, 0.3f);
-  kit.Pattern(Drum::Kick, "x.......x.......", 0, 24);
+  kit.Pattern(Drum::Shaker, "gogogogogogogogo", 0, 16, 0.3f);
+  kit.Pattern(Drum::Kick, "x.......x.......", 0, 16);
   kit.Pattern(Drum::Clap, "....o.......o...", 0, 8);
   kit.Pattern(Drum::Rim, "....o.......o..g", 8, 8);
-  kit.Pattern(Drum::Clap, "....o.......o...", 16, 8);
-  kit.Pattern(Drum::Woodblock, "..g...g...g...g.", 16, 8, -0.4f);
+  // The minor turn sways: a pushed kick, brushes on the backbeat and a lighter shaker.
+  kit.Pattern(Drum::Kick, "x.....x...x.....", 16, 8);
+  kit.Pattern(Drum::Brush, "....o..g....o.gg", 16, 8, -0.2f);
+  kit.Pattern(Drum::Shaker, "o.g.o.g.o.g.o.g.", 16, 8, 0.3f);
+  kit.Pattern(Drum::Woodblock, "........g.g.o.ox", 23, 1, -0.4f);
   return s.Render(true);
 }
 
