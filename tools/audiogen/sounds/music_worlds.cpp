@@ -167,28 +167,34 @@ Buffer SnowTheme() {
   return s.Render(true);
 }
 
-// Overworld: an adventurous walk across the map, D major, accordion and whistle over oom-pah.
+// Overworld: an adventurous walk across the map, D major, accordion and whistle over oom-pah. Then
+// the road climbs: B minor with a turn through C, the horn's own tune over a galloping beat and
+// held strings, the whistle running above it on the way home.
 Buffer OverworldTheme() {
   Song s(112, 4, 2, 14);
   s.Length(24);
   s.Room({0.6, 0.45, 1.0});
   const std::string a = "D | A | Bm | G | D | A | G A | D";
   const std::string b = "G | A | F#m | Bm | G | A | Em A | A7";
+  const std::string c = "Bm | F#m | G | D | Em | Bm | C | A7";
   const std::string melodyA =
       "a4:2 d5:1 e5 f#5:2 a5 | e5:3 c#5:1 a4:4 | b4:2 d5:1 f#5 b5:2 a5 | g5:2 f#5:1 e5 d5:2 b4 | "
       "a4:2 d5:1 f#5 a5:3 f#5:1 | g5:2 f#5:1 e5 c#5:2 e5 | d5:2 b4 c#5 e5 | d5:6 r:2";
   const std::string melodyB =
       "b5:3 a5:1 g5:2 d5 | c#5:2 e5 a5:4 | a5:3 g5:1 f#5:2 c#5 | d5:2 f#5 b5:4 | "
       "g5:2 b5 d6:3 b5:1 | c#6:2 a5 e5:4 | g5:2 e5 c#5 e5 | a5:2 g5 e5 c#5";
+  // Broad calls that leap, where the walking tunes step.
+  const std::string melodyC =
+      "b4:3 d5:1 f#5:4 | c#5:3 e5:1 a5:4 | g5:2 b5 d6:4 | a5:6 f#5:2 | "
+      "g5:3 e5:1 b4:2 e5 | d5:2 f#5 b5:4 | e6:3 d6:1 c6:2 g5 | a5:4 e5:2 c#5";
   auto& accordion = s.AddVoice(patches::Accordion(), 1.0f, -0.1f, 0.15f);
   accordion.At(0).Play(melodyA).Play(melodyB);
   auto& whistle = s.AddVoice(patches::Whistle(), 0.6f, 0.2f, 0.25f);
   whistle.At(8).Transpose(12).Play(melodyB);
-  // The last third is the tune again a fourth higher, in G, on horn and whistle, so the loop does not
-  // replay its opening.
-  auto& horn = s.AddVoice(patches::Brass(), 0.9f, 0.15f, 0.2f);
-  horn.Transpose(5).At(16).Play(melodyA);
-  whistle.At(16).Transpose(17).Play(melodyA);
+  whistle.At(20).Transpose(0).Velocity(0.6f).Play(
+      "e6:1 f#6 g6 f#6 e6 d6 b5 d6 | f#6:2 d6 b5 d6 | g6:1 e6 c6 e6 g6:2 e6 | c#6:2 e6 g6:4");
+  auto& horn = s.AddVoice(patches::Brass(), 1.0f, 0.15f, 0.2f);
+  horn.At(16).Play(melodyC);
 
   auto& tuba = s.AddVoice(patches::Tuba(), 0.5f, 0.0f, 0.05f);
   auto& chords = s.AddVoice(patches::Accordion(), 0.4f, 0.3f, 0.15f);
@@ -197,14 +203,19 @@ Buffer OverworldTheme() {
   s.Comp(chords, s.Progression(0, a), "-x-x-x-x", 4);
   s.Bass(tuba, s.Progression(8, b), "R.5.R.3a", 2);
   s.Comp(chords, s.Progression(8, b), "-x-x-x-x", 4);
-  tuba.Transpose(5);
-  chords.Transpose(5);
-  s.Bass(tuba, s.Progression(16, a), "R.5.R.5.", 2);
-  s.Comp(chords, s.Progression(16, a), "-x-x-x-x", 4);
+  s.Bass(tuba, s.Progression(16, c), "R..R..5.", 2);
+  s.Comp(chords, s.Progression(16, c), "x..x..x.", 4);
+  auto& strings = s.AddVoice(patches::Strings(), 0.45f, -0.3f, 0.3f);
+  s.Comp(strings, s.Progression(16, c), "x.......", 4);
   auto& kit = s.AddDrums(0.6f, 0.08f);
-  kit.Pattern(Drum::Kick, "x...x...", 0, 24);
-  kit.Pattern(Drum::Snare, "..x.g.xg", 0, 24, 0.1f);
-  kit.Pattern(Drum::HatClosed, "o.o.o.o.", 8, 16, -0.3f);
+  kit.Pattern(Drum::Kick, "x...x...", 0, 16);
+  kit.Pattern(Drum::Snare, "..x.g.xg", 0, 16, 0.1f);
+  kit.Pattern(Drum::HatClosed, "o.o.o.o.", 8, 8, -0.3f);
+  // The climb gallops: kick and low tom on the 3-3-2, a tambourine on the beat, timpani on each bar.
+  kit.Pattern(Drum::Kick, "x..x..x.", 16, 8);
+  kit.Pattern(Drum::TomLow, "...g..o.", 16, 8, -0.2f);
+  kit.Pattern(Drum::Tambourine, "o.o.o.o.", 16, 8, 0.3f);
+  kit.Pattern(Drum::Timpani, "x.......", 16, 8);
   kit.Pattern(Drum::Snare, "x.g.xgxx", 23, 1, 0.1f);
   kit.Hit(8 * 8, Drum::Crash, 0.45f, 0.3f).Hit(16 * 8, Drum::Crash, 0.45f, 0.3f);
   return s.Render(true);
