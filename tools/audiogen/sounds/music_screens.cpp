@@ -436,42 +436,57 @@ Buffer CreditsFinal() {
   return s.Render(false);
 }
 
-// Score tally, winner and versus set-up: an upbeat surf-guitar loop in A major.
+// Score tally, winner and versus set-up: an upbeat surf-guitar loop in A major. The guitar's tune,
+// then a half-time middle through C#m and G where the organ sings long notes over the guitar's
+// picking, then the second tune in F#m that turns for home.
 Buffer Wave() {
   Song s(126, 4, 2, 25);
   s.Length(24);
   s.Room({0.65, 0.4, 1.0});
   s.EchoTime({60.0 / 126 * 0.75, 0.4, 2800.0});
   const std::string a = "A | A | D | D | E | D | A | E";
+  const std::string m = "D | E | C#m | F#m | Bm | E | G D | C#7";
   const std::string b = "F#m | D | A | E | F#m | D | B7 | E7";
   const std::string melodyA =
       "e5:1 a5 c#6 e6 c#6:2 a5 | b5:1 a5 f#5 e5 c#5:4 | d5:1 f#5 a5 d6 a5:2 f#5 | a5:1 b5 a5 f#5 d5:4 | "
       "e5:1 g#5 b5 e6 d6:2 b5 | a5 f#5 d5 f#5 | e5:1 a5 c#6 e6 c#6 a5 e5:2 | b5 g#5 e5 b4";
+  // Long held notes where the guitar's tune runs in quavers.
+  const std::string melodyM =
+      "a5:3 f#5:3 d5:2 | e5:2 g#5 b5:4 | c#6:3 b5:1 g#5:2 e5 | f#5:6 a5:2 | "
+      "b5:3 d6:3 f#6:2 | e6:4 d6:2 b5 | b5 g5 a5 f#5 | b5:3 g#5:1 f5:2 g#5";
   const std::string melodyB =
       "c#6:3 a5:1 f#5:4 | d6:3 a5:1 f#5:4 | e6:2 c#6 a5 e5 | b5:4 g#5:2 e5 | "
       "f#5 a5 c#6 f#6 | f#6 e6 d6 a5 | d#6 b5 f#5 a5 | g#5 b5 d6 e6";
-  // The tune's second time is a fourth higher, in D with the whistle, so the loop does not replay itself.
   auto& twang = s.AddVoice(patches::Steel(), 0.85f, -0.1f, 0.15f, 0.3f);
   twang.At(0).Play(melodyA);
-  twang.Transpose(5).Play(melodyA);
-  twang.Transpose(0).Play(melodyB);
+  twang.At(16).Play(melodyB);
   auto& organ = s.AddVoice(patches::Organ(), 0.55f, 0.3f, 0.2f);
   organ.Legato(0.5);
   s.Comp(organ, s.Progression(0, a), "-x-x-x-x", 4);
-  s.Comp(organ.Transpose(5), s.Progression(8, a), "-x-x-x-x", 4);
-  s.Comp(organ.Transpose(0), s.Progression(16, b), "x...x...", 4);
-  auto& whistle = s.AddVoice(patches::Whistle(), 0.5f, 0.25f, 0.25f);
-  whistle.Transpose(5).At(8).Play(melodyA);
+  s.Comp(organ, s.Progression(16, b), "x...x...", 4);
+  auto& organLead = s.AddVoice(patches::Organ(), 0.75f, 0.15f, 0.25f, 0.15f);
+  organLead.At(8).Legato(0.95).Play(melodyM);
+  auto& picking = s.AddVoice(patches::Steel(), 0.5f, -0.3f, 0.15f, 0.2f);
+  s.Arp(picking, s.Progression(8, m), "01232123", 4);
+  auto& whistle = s.AddVoice(patches::Whistle(), 0.45f, 0.25f, 0.25f);
+  whistle.At(12).Play("d6:8 | b5:8 | d6:4 b5 | b5:8");
   auto& bass = s.AddVoice(patches::PluckBass(), 0.85f, 0.0f, 0.0f);
   s.Bass(bass, s.Progression(0, a), "R.R5.8.a", 2);
-  s.Bass(bass.Transpose(5), s.Progression(8, a), "R.R5.8.a", 2);
-  s.Bass(bass.Transpose(0), s.Progression(16, b), "R.R5.8.5", 2);
+  s.Bass(bass, s.Progression(8, m), "R...5..a", 2);
+  s.Bass(bass, s.Progression(16, b), "R.R5.8.5", 2);
   auto& kit = s.AddDrums(0.65f, 0.08f);
-  kit.Pattern(Drum::Kick, "x..x..x.", 0, 24);
-  kit.Pattern(Drum::Snare, "..x...x.", 0, 24);
-  kit.Pattern(Drum::Tambourine, "o.o.o.oo", 0, 24, 0.35f);
+  for (double bar : {0.0, 16.0}) {
+    kit.Pattern(Drum::Kick, "x..x..x.", bar, 8);
+    kit.Pattern(Drum::Snare, "..x...x.", bar, 8);
+    kit.Pattern(Drum::Tambourine, "o.o.o.oo", bar, 8, 0.35f);
+  }
+  // Half time in the middle: the snare on the third beat, the ride in place of the tambourine.
+  kit.Pattern(Drum::Kick, "x.....x.", 8, 8);
+  kit.Pattern(Drum::Snare, "....x...", 8, 8);
+  kit.Pattern(Drum::Ride, "x.o.x.o.", 8, 8, 0.3f);
   kit.Pattern(Drum::Clap, "..x...x.", 16, 8, -0.2f);
   kit.Pattern(Drum::TomHigh, "....x.xx", 7, 1, -0.3f);
+  kit.Pattern(Drum::TomLow, "..x.x.xx", 15, 1, 0.3f);
   kit.Pattern(Drum::TomLow, "....xxxx", 23, 1, 0.3f);
   kit.Hit(8 * 8, Drum::Crash, 0.45f, -0.3f).Hit(16 * 8, Drum::Crash, 0.45f, -0.3f);
   return s.Render(true);
