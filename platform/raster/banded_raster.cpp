@@ -23,6 +23,9 @@ constexpr std::size_t kAhead = 48;  // commands: about 10 kB
 
 // Waits and times not run shorter than this are taken for noise.
 constexpr std::chrono::microseconds kLost{50};
+// A sleeping processor wakes within this (50-300 us here); a thread that waits longer to be run to
+// take its band is kept off its processor by other work.
+constexpr std::chrono::microseconds kSlowWake{600};
 
 #if defined(__x86_64__) || defined(__i386__)
 #define PREFETCH_FOR_WRITE __attribute__((target("prfchw")))
@@ -145,21 +148,12 @@ bool BandedRaster::Post(bool streamed) {
     published_.store(streamed ? 0 : count_, std::memory_order_relaxed);
     closed_.store(!streamed, std::memory_order_relaxed);
     posted_ = true;
-    pending_.store(true, std::memory_order_release);
+    postedAt_ = Clock::now();
     streamed_ = streamed;
     claim_ = Claim::Open;
   }
   wake_.notify_one();
   return true;
-}
-
-void BandedRaster::Warm() {
-  if (!worker_.joinable()) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    warm_ = true;
-  }
-  wake_.notify_one();
 }
 
 bool BandedRaster::Collect() {
@@ -264,25 +258,18 @@ void BandedRaster::DrawAll(Rasterizer& raster) const {
 void BandedRaster::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || warm_ || (posted_ && claim_ != Claim::Worker); });
+    wake_.wait(lock, [this] { return stopping_ || (posted_ && claim_ != Claim::Worker); });
     if (stopping_) return;
-    if (warm_ && !posted_) {
-      warm_ = false;
-      lock.unlock();
-      const auto since = Clock::now();
-      while (!pending_.load(std::memory_order_acquire) && Clock::now() - since < kAwake) Pause();
-      lock.lock();
-      continue;
-    }
-    warm_ = false;
     if (claim_ == Claim::Main) {
       // Too late: the calling thread drew the band itself.
       posted_ = false;
-      pending_.store(false, std::memory_order_relaxed);
       continue;
     }
     claim_ = Claim::Worker;
-    pending_.store(false, std::memory_order_relaxed);
+    const auto claimedAt = Clock::now();
+    const auto claimedCpu = ThreadCpu();
+    const auto wakeDelay = claimedAt - postedAt_;
+    Clock::duration slept{0};  // asleep waiting for commands: its own choice, not time it was kept from running
     const bool streamed = streamed_;
     lock.unlock();
     if (streamed) {
@@ -304,14 +291,19 @@ void BandedRaster::Work() {
         } else if (Clock::now() - idleSince < kAwake) {
           Pause();
         } else {
+          const auto before = Clock::now();
           std::this_thread::sleep_for(kPoll);
+          slept += Clock::now() - before;
         }
       }
       bottom_.Settle();
     } else {
       DrawAll(bottom_);
     }
+    const auto notRun = (Clock::now() - claimedAt) - slept - (ThreadCpu() - claimedCpu);
     lock.lock();
+    helperWake_ = wakeDelay;
+    helperNotRun_ = notRun;
     posted_ = false;
     done_.notify_one();
   }
@@ -344,7 +336,7 @@ void BandedRaster::Settle() {
       DrawAll(whole_);
   } else {
     DrawAll(whole_);
-    if (resting_ > 0 && --resting_ == 0 && bands_) Warm();
+    if (resting_ > 0) --resting_;
   }
   lastHeavy_ = heavy;
   ReleaseCommands();
@@ -362,8 +354,12 @@ void BandedRaster::DrawBands() {
     // The band that ended later gives the other a few of its rows next time.
     PlaceBands(waited > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
     // With cores to spare neither thread waits for a processor, and the bottom band, of about the top
-    // one's size, takes about as long: one thread would have drawn both in the time of this wait.
-    late = (notRun > kLost && notRun * 4 > topDone - frameWall_) || (waited > kLost && waited > topDone - topStart);
+    // one's size, takes about as long: one thread would have drawn both in the time of this wait. A
+    // long wait counts only when the second thread was kept from running: not when it merely woke
+    // slowly, as a processor that slept through a rest does, and then drew its band straight through.
+    const bool helperHeld = helperNotRun_ > kLost || helperWake_ > kSlowWake;
+    late = (notRun > kLost && notRun * 4 > topDone - frameWall_) ||
+           (waited > kLost && waited > topDone - topStart && helperHeld);
   } else {
     DrawAll(bottom_);
   }

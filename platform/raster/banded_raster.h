@@ -94,8 +94,6 @@ class BandedRaster {
   // After the top band: true when the second thread drew (or is drawing) the bottom one, which is then
   // waited for; false when it had not begun, so that the caller draws it.
   bool Collect();
-  // Wakes the second thread to wait awake for the next band.
-  void Warm();
   // Draws the top band and collects (or draws) the bottom one; a late second thread rests the bands.
   void DrawBands();
 
@@ -120,9 +118,10 @@ class BandedRaster {
   std::condition_variable wake_, done_;
   bool started_ = false, stopping_ = false;
   bool posted_ = false;  // a band is handed over and the second thread has not finished with it
-  // Asked to wake and wait awake for the next band: the last frame of a rest, so that a helper whose
-  // processor slept through the rest is not judged by how long that processor takes to wake.
-  bool warm_ = false;
+  // When the band was posted; for the band drawn last, how long the second thread took to take it up
+  // and how long it was not run while drawing it.
+  std::chrono::steady_clock::time_point postedAt_;
+  std::chrono::nanoseconds helperWake_{0}, helperNotRun_{0};
   bool streamed_ = false;  // the band posted is followed as it is given
   Claim claim_ = Claim::Open;
   bool streaming_ = false;  // the batch being given is followed by the second thread (the caller's)
@@ -138,7 +137,6 @@ class BandedRaster {
   // with the fields written for every command would move that line between the cores at each command.
   alignas(64) std::atomic<std::size_t> published_{0};  // commands the second thread may draw
   std::atomic<bool> closed_{false};                    // the batch followed is complete
-  std::atomic<bool> pending_{false};                   // posted_, read without the lock while awake
 };
 
 }  // namespace plat::raster
