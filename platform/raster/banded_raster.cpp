@@ -23,9 +23,6 @@ constexpr std::size_t kAhead = 48;  // commands: about 10 kB
 
 // Waits and times not run shorter than this are taken for noise.
 constexpr std::chrono::microseconds kLost{50};
-// A sleeping processor wakes within this (50-300 us here); a thread that waits longer to be run to
-// take its band is kept off its processor by other work.
-constexpr std::chrono::microseconds kSlowWake{600};
 
 #if defined(__x86_64__) || defined(__i386__)
 #define PREFETCH_FOR_WRITE __attribute__((target("prfchw")))
@@ -148,7 +145,6 @@ bool BandedRaster::Post(bool streamed) {
     published_.store(streamed ? 0 : count_, std::memory_order_relaxed);
     closed_.store(!streamed, std::memory_order_relaxed);
     posted_ = true;
-    postedAt_ = Clock::now();
     streamed_ = streamed;
     claim_ = Claim::Open;
   }
@@ -266,10 +262,9 @@ void BandedRaster::Work() {
       continue;
     }
     claim_ = Claim::Worker;
-    const auto claimedAt = Clock::now();
     const auto claimedCpu = ThreadCpu();
-    const auto wakeDelay = claimedAt - postedAt_;
-    Clock::duration slept{0};  // asleep waiting for commands: its own choice, not time it was kept from running
+    // Time spent waiting for commands, and the part of it spent asleep (the rest is spent spinning).
+    Clock::duration idle{0}, slept{0};
     const bool streamed = streamed_;
     lock.unlock();
     if (streamed) {
@@ -277,10 +272,13 @@ void BandedRaster::Work() {
       bottom_.SetTexture(bound_);
       std::size_t drawn = 0;
       auto idleSince = Clock::now();
+      bool idling = false;
       for (;;) {
         const bool closed = closed_.load(std::memory_order_acquire);
         const std::size_t ready = published_.load(std::memory_order_acquire);
         if (drawn < ready) {
+          if (idling) idle += Clock::now() - idleSince;
+          idling = false;
           while (drawn < ready) {
             Draw(bottom_, blocks_[drawn / kBlock][drawn % kBlock]);
             ++drawn;
@@ -288,22 +286,26 @@ void BandedRaster::Work() {
           idleSince = Clock::now();
         } else if (closed) {
           break;
-        } else if (Clock::now() - idleSince < kAwake) {
-          Pause();
         } else {
-          const auto before = Clock::now();
-          std::this_thread::sleep_for(kPoll);
-          slept += Clock::now() - before;
+          idling = true;
+          if (Clock::now() - idleSince < kAwake) {
+            Pause();
+          } else {
+            const auto before = Clock::now();
+            std::this_thread::sleep_for(kPoll);
+            slept += Clock::now() - before;
+          }
         }
       }
+      if (idling) idle += Clock::now() - idleSince;
       bottom_.Settle();
     } else {
       DrawAll(bottom_);
     }
-    const auto notRun = (Clock::now() - claimedAt) - slept - (ThreadCpu() - claimedCpu);
+    // The processor time the band took to draw: spinning for commands is left out.
+    const auto work = (ThreadCpu() - claimedCpu) - (idle - slept);
     lock.lock();
-    helperWake_ = wakeDelay;
-    helperNotRun_ = notRun;
+    helperWork_ = work;
     posted_ = false;
     done_.notify_one();
   }
@@ -343,7 +345,6 @@ void BandedRaster::Settle() {
 }
 
 void BandedRaster::DrawBands() {
-  const auto topStart = Clock::now();
   DrawAll(top_);
   const auto topDone = Clock::now();
   // Time on the clock beyond this thread's own, up to the end of its band: time it was not run.
@@ -353,13 +354,11 @@ void BandedRaster::DrawBands() {
     const auto waited = Clock::now() - topDone;
     // The band that ended later gives the other a few of its rows next time.
     PlaceBands(waited > kBalanced ? split_ + kBalanceStep : split_ - kBalanceStep);
-    // With cores to spare neither thread waits for a processor, and the bottom band, of about the top
-    // one's size, takes about as long: one thread would have drawn both in the time of this wait. A
-    // long wait counts only when the second thread was kept from running: not when it merely woke
-    // slowly, as a processor that slept through a rest does, and then drew its band straight through.
-    const bool helperHeld = helperNotRun_ > kLost || helperWake_ > kSlowWake;
-    late = (notRun > kLost && notRun * 4 > topDone - frameWall_) ||
-           (waited > kLost && waited > topDone - topStart && helperHeld);
+    // Late when this thread lost much of the frame to not being run, or when it waited for the bottom
+    // band longer than that band took to draw: drawing it here after the top one would have been sooner.
+    // A helper that only woke slowly (a processor that slept through a rest wakes in up to 300 us here)
+    // and then drew straight through is not late unless the wait outgrew its band.
+    late = (notRun > kLost && notRun * 4 > topDone - frameWall_) || (waited > kLost && waited > helperWork_);
   } else {
     DrawAll(bottom_);
   }

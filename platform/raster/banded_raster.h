@@ -117,12 +117,9 @@ class BandedRaster {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   bool started_ = false, stopping_ = false;
-  bool posted_ = false;  // a band is handed over and the second thread has not finished with it
-  // When the band was posted; for the band drawn last, how long the second thread took to take it up
-  // and how long it was not run while drawing it.
-  std::chrono::steady_clock::time_point postedAt_;
-  std::chrono::nanoseconds helperWake_{0}, helperNotRun_{0};
-  bool streamed_ = false;  // the band posted is followed as it is given
+  bool posted_ = false;                     // a band is handed over and the second thread has not finished with it
+  std::chrono::nanoseconds helperWork_{0};  // the second thread's processor time for the band it drew last
+  bool streamed_ = false;                   // the band posted is followed as it is given
   Claim claim_ = Claim::Open;
   bool streaming_ = false;  // the batch being given is followed by the second thread (the caller's)
   bool lastHeavy_ = false;  // the last frame had much to draw
