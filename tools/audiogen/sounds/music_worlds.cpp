@@ -319,13 +319,16 @@ Buffer LevelHubTheme() {
   return s.Render(true);
 }
 
-// Versus arenas: driving and competitive, E minor, saw bass eighths and a square-wave riff.
+// Versus arenas: driving and competitive, E minor, saw bass eighths and a square-wave riff. The riff,
+// its octave-high answer and a chorus, then a tresillo section of its own through Am, Cmaj7 and Dm
+// where the horn has the tune over a chip arpeggio, building back to the riff on B7.
 Buffer VersusTheme() {
   Song s(144, 4, 2, 17);
   s.Length(32);
   s.Room({0.5, 0.5, 1.0});
   const std::string a = "Em | C | D | B7 | Em | C | Am | B7";
   const std::string b = "C | D | Em | Em | C | D | B | B7";
+  const std::string d = "Am | D | G | Cmaj7 | F | Dm | F#dim | B7";
   const std::string melodyA =
       "e5:1 e5 g5 b5:2 a5:1 g5 f#5 | e5:3 g5:1 c6:2 b5 | a5:1 a5 f#5 d5:2 e5:1 f#5 a5 | b5:4 d#5:2 f#5 | "
       "e5:1 e5 g5 b5:2 e6 d6:1 | c6:2 b5:1 g5 e5:4 | a5:1 c6 e6:2 d6:1 c6 b5 a5 | b5:3 a5:1 f#5:2 d#5";
@@ -336,26 +339,44 @@ Buffer VersusTheme() {
   const std::string melodyA2 =
       "b5:1 b5 e6 b5:2 g5:1 a5 b5 | c6:3 b5:1 g5:2 e5 | d6:1 d6 a5 f#5:2 a5:1 d6 f#6 | d#6:4 b5:2 a5 | "
       "g5:1 b5 e6 g6:2 f#6:1 e6 d6 | e6:2 c6:1 g5 e6:4 | c6:1 e6 a6:2 g6:1 e6 c6 a5 | b5:3 a5:1 f#5:2 d#5";
+  // Dotted crotchets against the riff's quavers, climbing to the leading note of the riff.
+  const std::string melodyD =
+      "e5:3 a4:3 c5:2 | f#5:3 a5:3 f#5:2 | g5:3 d5:3 b4:2 | c5:2 e5:2 b5:4 | "
+      "a5:3 f5:3 c5:2 | d5:3 f5:3 a5:2 | c6:3 a5:3 f#5:2 | d#5:1 f#5 a5 b5 a5:2 f#5:2";
   auto& lead = s.AddVoice(patches::ChipLead(0.5), 0.7f, 0.0f, 0.12f, 0.12f);
-  lead.At(0).Play(melodyA).Play(melodyA2).Play(melodyB).Play(melodyA);
+  lead.At(0).Play(melodyA).Play(melodyA2).Play(melodyB);
   auto& horn = s.AddVoice(patches::Brass(), 0.6f, 0.25f, 0.15f);
   horn.At(8).Transpose(-12).Play(melodyA2);
-  horn.At(24).Transpose(-12).Play(melodyA);
+  horn.At(24).Transpose(0).Legato(0.8).Play(melodyD);
   auto& strings = s.AddVoice(patches::Strings(), 0.55f, -0.25f, 0.25f);
   s.Comp(strings, s.Progression(16, b), "x.......", 4);
   auto& bass = s.AddVoice(patches::SawBass(), 0.6f, 0.0f, 0.0f);
-  for (double bar : {0.0, 8.0, 24.0}) s.Bass(bass, s.Progression(bar, a), "R8R8R8R8", 2);
+  for (double bar : {0.0, 8.0}) s.Bass(bass, s.Progression(bar, a), "R8R8R8R8", 2);
   s.Bass(bass, s.Progression(16, b), "RRRRRRRR", 2);
+  s.Bass(bass, s.Progression(24, d), "R..R..5.", 2);
   auto& stabs = s.AddVoice(patches::Brass(), 0.4f, -0.3f, 0.15f);
   stabs.Legato(0.35);
-  for (double bar : {8.0, 24.0}) s.Comp(stabs, s.Progression(bar, a), "-x--x-x-", 4);
+  s.Comp(stabs, s.Progression(8, a), "-x--x-x-", 4);
+  // A thin square wave picks the new chords where the riff ran; a pad swells under the last four bars.
+  auto& chip = s.AddVoice(patches::ChipLead(0.125), 0.4f, -0.3f, 0.1f, 0.2f);
+  s.Arp(chip, s.Progression(24, d), "01234321", 5);
+  auto& pad = s.AddVoice(patches::Pad(), 0.4f, 0.2f, 0.3f);
+  s.Comp(pad, s.Progression(28, "F | Dm | F#dim | B7"), "x.......", 3);
   auto& kit = s.AddDrums(0.65f, 0.06f);
-  kit.Pattern(Drum::Kick, "x...x...", 0, 32);
+  kit.Pattern(Drum::Kick, "x...x...", 0, 24);
   kit.Pattern(Drum::Kick, "..x....x", 8, 8);
-  kit.Pattern(Drum::Snare, "..x...x.", 0, 32);
-  kit.Pattern(Drum::HatClosed, "xoxoxoxo", 0, 32, 0.3f);
+  kit.Pattern(Drum::Snare, "..x...x.", 0, 24);
+  kit.Pattern(Drum::HatClosed, "xoxoxoxo", 0, 24, 0.3f);
   kit.Pattern(Drum::HatOpen, ".......o", 16, 8, 0.3f);
+  // Half time on the tresillo, the ride in place of the hats, then a snare build into the riff.
+  kit.Pattern(Drum::Kick, "x..x..x.", 24, 8);
+  kit.Pattern(Drum::Snare, "....x...", 24, 6);
+  kit.Pattern(Drum::Ride, "x.o.x.o.", 24, 6, 0.3f);
+  kit.Pattern(Drum::Snare, "..x.x.xx", 30, 1);
+  kit.Pattern(Drum::HatClosed, "xoxoxoxo", 30, 2, 0.3f);
+  kit.Pattern(Drum::Snare, "x.x.xxx.", 31, 1);
   kit.Pattern(Drum::TomHigh, "....x.x.", 15, 1, -0.3f);
+  kit.Pattern(Drum::TomHigh, "....x...", 23, 1, -0.3f);
   kit.Pattern(Drum::TomLow, "......xx", 31, 1, 0.3f);
   for (double bar : {8.0, 16.0, 24.0}) kit.Hit(bar * 8, Drum::Crash, 0.6f, -0.3f);
   return s.Render(true);
