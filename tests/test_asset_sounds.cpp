@@ -182,7 +182,8 @@ TEST_P(MusicTracks, LastLongEnoughForTheirScenes) {
 // A looped track under a long stay does not keep replaying itself: fewer than 40 % of its seconds have
 // a near copy (chroma over time correlating above 0.9) at least 4 s away.
 TEST_F(AssetSoundSet, LoopedMusicSecondsAreMostlyNotNearCopies) {
-  for (const char* file : {"Tutorial.mp3", "wave.mp3", "Overworld.mp3", "VersusArena.mp3"}) {
+  for (const char* file : {"Tutorial.mp3", "wave.mp3", "Overworld.mp3", "VersusArena.mp3", "LevelHub.mp3",
+                           "GrassLand.mp3", "DesertSands.mp3", "SnowPeaks.mp3"}) {
     Decoded d;
     ASSERT_TRUE(Load(file, d)) << file;
     const double repeated = sound_measures::RepeatedSeconds(Signal(d), true);
