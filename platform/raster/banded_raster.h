@@ -10,10 +10,10 @@
 // top one is done (waking a thread can take longer than a short frame).
 //
 // The calling thread never waits for a band that has not begun. When the bands were late (the second
-// thread had not begun its band or ended it long after the top one, or the calling thread was kept from
-// its processor: as on a machine whose cores are all busy), the next frames are drawn whole on the
-// calling thread; bands are tried again after 16 frames, and after twice as many each time they are
-// late again in a row (up to 1024).
+// thread had not begun its band, or the calling thread waited for it longer than the band took that
+// thread to draw, or the calling thread was kept from its processor: as on a machine whose cores are
+// all busy), the next frames are drawn whole on the calling thread; bands are tried again after 16
+// frames, and after twice as many each time they are late again in a row (up to 1024).
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
